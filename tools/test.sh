@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the whole test suite headless
+# (one Xvfb display, software OpenGL, OpenAL's null backend).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/tools/setup.sh"
+"$root/tools/build.sh"
+export SDL_VIDEODRIVER=x11
+export ALSOFT_DRIVERS=null
+export LIBGL_ALWAYS_SOFTWARE=1
+cd "$root/build"
+xvfb-run -a -s "-screen 0 1600x900x24" ctest --output-on-failure -j "$(nproc)" --timeout 300
