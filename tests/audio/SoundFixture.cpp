@@ -1,0 +1,68 @@
+#include "SoundFixture.h"
+
+#include <sndfile.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+SoundFixture::SoundFixture()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "kestrune-audio-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("no scratch folder");
+    dir_ = pattern;
+}
+
+SoundFixture::~SoundFixture()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+}
+
+std::string SoundFixture::Tone(const std::string& name, double seconds, double amplitude) const
+{
+    const int rate = 44100;
+    const bool ogg = name.size() > 4 && name.substr(name.size() - 4) == ".ogg";
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = 1;
+    info.format = ogg ? (SF_FORMAT_OGG | SF_FORMAT_VORBIS) : (SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    const std::string path = dir_ + "/" + name;
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    if (!file)
+        throw std::runtime_error(sf_strerror(nullptr));
+    std::vector<float> samples(static_cast<size_t>(seconds * rate));
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<float>(amplitude * std::sin(2.0 * M_PI * 440.0 * i / rate));
+    sf_writef_float(file, samples.data(), static_cast<sf_count_t>(samples.size()));
+    sf_close(file);
+    return path;
+}
+
+std::string SoundFixture::Garbage(const std::string& name) const
+{
+    const std::string path = dir_ + "/" + name;
+    std::ofstream(path) << "this is not a sound file, only some text to fool a decoder";
+    return path;
+}
+
+double RecordedRms(const std::string& wavPath, double from, double length)
+{
+    const std::string command = "sox '" + wavPath + "' -n trim " + std::to_string(from) + " " +
+                                std::to_string(length) + " remix - stat 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return -1.0;
+    char line[256];
+    double rms = -1.0;
+    while (fgets(line, sizeof line, pipe))
+        if (std::sscanf(line, "RMS amplitude: %lf", &rms) == 1)
+            break;
+    pclose(pipe);
+    return rms;
+}
