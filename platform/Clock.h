@@ -1,0 +1,6 @@
+#pragma once
+
+#include <cstdint>
+
+// Milliseconds of the monotonic clock.
+std::uint64_t TickMilliseconds();
