@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/DebugSettings.h"
+#include "core/Logger.h"
+
+#include <string>
+
+// The engine object: owner of every engine service, reached everywhere through Model::Instance.
+class Model {
+public:
+    // Creates the engine object on first use (its address is visible before its members are built).
+    static Model* Instance();
+    // Destroys the engine object and forgets it.
+    static void Destroy();
+
+    Model(const Model&) = delete;
+    Model& operator=(const Model&) = delete;
+
+    Logger& GetLogger() { return logger_; }
+    DebugSettings& GetDebugSettings() { return debugSettings_; }
+
+private:
+    Model();
+    ~Model();
+
+    static Model* instance_;
+
+    DebugSettings debugSettings_;
+    std::string windowTitle_ = "Kestrune_Window";
+    Logger logger_;
+};
