@@ -1,0 +1,320 @@
+#include "world/Serializable.h"
+
+#include <tinyxml2.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "world/FieldGroups.h"
+#include "world/FieldNumbers.h"
+#include "world/FieldValueCodecs.h"
+#include "world/SoundStruct.h"
+
+using tinyxml2::XMLDocument;
+using tinyxml2::XMLElement;
+
+namespace {
+
+template <typename T>
+struct IsList : std::false_type {};
+template <typename T>
+struct IsList<std::vector<T>> : std::true_type {};
+
+// Calls visit(group name, field list, codec) for the 17 groups in group order.
+template <typename Lists, typename Visitor>
+void VisitFieldGroups(Lists& lists, Visitor&& visit) {
+    const auto& names = kFieldGroupNames;
+    visit(names[0], lists.floats, FloatCodec{});
+    visit(names[1], lists.strings, TextCodec{});
+    visit(names[2], lists.componentTypes, ComponentTypeCodec{});
+    visit(names[3], lists.componentTypeLists, ComponentTypeCodec{});
+    visit(names[4], lists.bools, BoolCodec{});
+    visit(names[5], lists.ints, IntCodec{});
+    visit(names[6], lists.vec2ds, Vector2DCodec{});
+    visit(names[7], lists.intLists, IntCodec{});
+    visit(names[8], lists.stringLists, TextCodec{});
+    visit(names[9], lists.vec2dLists, Vector2DCodec{});
+    visit(names[10], lists.eventLists, ObjectFieldCodec{});
+    visit(names[11], lists.vec4s, Vector4Codec{});
+    visit(names[12], lists.soundStructs, SoundStructCodec{});
+    visit(names[13], lists.callables, ObjectFieldCodec{});
+    visit(names[14], lists.animSyncs, AnimSyncCodec{});
+    visit(names[15], lists.vec4Lists, Vector4Codec{});
+    visit(names[16], lists.floatLists, FloatCodec{});
+}
+
+const std::string& FieldName(const std::unique_ptr<ObjectField>& field) { return field->name; }
+template <typename M, typename C>
+const std::string& FieldName(const FieldDescriptor<M, C>& field) {
+    return field.name;
+}
+
+// The first field of the list with that name: a repeated name only ever reads its first field.
+template <typename Field>
+Field* FindField(std::vector<Field>& fields, const char* name) {
+    const auto found = std::find_if(fields.begin(), fields.end(),
+                                    [name](const Field& field) { return FieldName(field) == name; });
+    return found == fields.end() ? nullptr : &*found;
+}
+
+void NoteIssue(FieldReadIssues* issues, const char* group, const XMLElement& element, const char* what) {
+    if (issues) {
+        const char* text = element.GetText();
+        issues->push_back(std::string(what) + " \"" + group + "/" + element.Name() + "\"" +
+                          (text ? std::string(" (\"") + text + "\")" : std::string()));
+    }
+}
+
+template <typename Codec, typename T>
+bool ReadInto(const XMLElement& element, T& value) {
+    return Codec::Read(element, value);
+}
+
+// Reading one group element into the members of its fields.
+struct GroupReader {
+    const XMLElement& host;
+    FieldReadIssues* issues;
+
+    template <typename Field, typename Codec>
+    void operator()(const char* group, std::vector<Field>& fields, Codec codec) const {
+        const XMLElement* groupElement = host.FirstChildElement(group);
+        for (const XMLElement* element = groupElement ? groupElement->FirstChildElement() : nullptr; element;
+             element = element->NextSiblingElement()) {
+            Field* field = FindField(fields, element->Name());
+            if (!field) {
+                NoteIssue(issues, group, *element, "unknown key");
+            } else if (!ReadField(*field, *element, codec)) {
+                NoteIssue(issues, group, *element, "unreadable value of");
+            }
+        }
+    }
+
+    template <typename M, typename C, typename Codec>
+    static bool ReadField(FieldDescriptor<M, C>& field, const XMLElement& element, Codec) {
+        if constexpr (IsList<M>::value) {
+            // Every child is one item, whatever its name; "size" is not consulted.
+            bool allRead = true;
+            field.member->clear();
+            for (const XMLElement* item = element.FirstChildElement(); item; item = item->NextSiblingElement()) {
+                field.member->emplace_back();
+                allRead = ReadInto<Codec>(*item, field.member->back()) && allRead;
+            }
+            return allRead;
+        } else {
+            return ReadInto<Codec>(element, *field.member);
+        }
+    }
+
+    static bool ReadField(std::unique_ptr<ObjectField>& field, const XMLElement& element, ObjectFieldCodec) {
+        field->Read(element);
+        return true;
+    }
+};
+
+// Writing the caches of one group's fields into a new group element.
+struct GroupWriter {
+    XMLDocument& document;
+    XMLElement& host;
+
+    template <typename Field, typename Codec>
+    void operator()(const char* group, const std::vector<Field>& fields, Codec codec) const {
+        if (fields.empty()) {
+            return;
+        }
+        XMLElement* groupElement = host.InsertNewChildElement(group);
+        for (const Field& field : fields) {
+            WriteField(field, *groupElement->InsertNewChildElement(FieldName(field).c_str()), codec);
+        }
+    }
+
+    template <typename M, typename C, typename Codec>
+    void WriteField(const FieldDescriptor<M, C>& field, XMLElement& element, Codec) const {
+        if constexpr (IsList<M>::value) {
+            element.SetAttribute("size", FormatFieldCount(static_cast<unsigned>(field.cache.size())).c_str());
+            for (std::size_t i = 0; i < field.cache.size(); ++i) {
+                const std::string itemName = "Item" + std::to_string(i);
+                Codec::Write(document, *element.InsertNewChildElement(itemName.c_str()), field.cache[i]);
+            }
+        } else {
+            Codec::Write(document, element, field.cache);
+        }
+    }
+
+    void WriteField(const std::unique_ptr<ObjectField>& field, XMLElement& element, ObjectFieldCodec) const {
+        field->Write(document, element);
+    }
+};
+
+// Text caches hold at most 259 bytes; a longer member is cut at a character boundary.
+void CopyText(const std::string& from, FieldText& to) {
+    std::size_t length = std::min(from.size(), kFieldTextSize - 1);
+    if (length < from.size()) {
+        while (length > 0 && (static_cast<unsigned char>(from[length]) & 0xC0) == 0x80) {
+            --length;
+        }
+    }
+    to.fill('\0');
+    std::memcpy(to.data(), from.data(), length);
+}
+
+void CopyValue(const std::string& from, FieldText& to) { CopyText(from, to); }
+void CopyValue(const FieldText& from, std::string& to) { to = from.data(); }
+
+void CopyValue(const std::vector<std::string>& from, std::vector<FieldText>& to) {
+    to.assign(from.size(), FieldText{});
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        CopyText(from[i], to[i]);
+    }
+}
+
+void CopyValue(const std::vector<FieldText>& from, std::vector<std::string>& to) {
+    to.clear();
+    for (const FieldText& text : from) {
+        to.emplace_back(text.data());
+    }
+}
+
+// Each entry is copied and the copy pulled.
+void CopyValue(const std::vector<SoundStruct>& from, std::vector<SoundStruct>& to) {
+    to.clear();
+    for (const SoundStruct& sound : from) {
+        to.push_back(sound);
+        to.back().Pull();
+    }
+}
+
+template <typename T>
+void CopyValue(const T& from, T& to) {
+    to = from;
+}
+
+struct Puller {
+    template <typename Field, typename Codec>
+    void operator()(const char*, std::vector<Field>& fields, Codec) const {
+        for (Field& field : fields) {
+            Pull(field);
+        }
+    }
+    template <typename M, typename C>
+    static void Pull(FieldDescriptor<M, C>& field) {
+        CopyValue(*field.member, field.cache);
+    }
+    static void Pull(std::unique_ptr<ObjectField>& field) { field->Pull(); }
+};
+
+struct Pusher {
+    template <typename Field, typename Codec>
+    void operator()(const char*, std::vector<Field>& fields, Codec) const {
+        for (Field& field : fields) {
+            Push(field);
+        }
+    }
+    template <typename M, typename C>
+    static void Push(FieldDescriptor<M, C>& field) {
+        CopyValue(field.cache, *field.member);
+    }
+    static void Push(std::unique_ptr<ObjectField>& field) { field->Push(); }
+};
+
+template <typename M, typename C>
+void Append(std::vector<FieldDescriptor<M, C>>& list, const std::string& name, M* member, const std::string& help) {
+    list.push_back(FieldDescriptor<M, C>{name, help, member, C{}});
+}
+
+} // namespace
+
+Serializable::Serializable() = default;
+
+Serializable::~Serializable() = default;
+
+void Serializable::Load(const XMLElement* element, FieldReadIssues* issues) {
+    if (!element) {
+        return;
+    }
+    ReadFields(*element, issues);
+    GroupReader{*element, issues}(kObjectIdGroupName, objectIdFields_, IntCodec{});
+    Pull();
+}
+
+void Serializable::Save(XMLDocument& document, XMLElement* element) const {
+    if (!element) {
+        return;
+    }
+    WriteFields(document, *element);
+    GroupWriter{document, *element}(kObjectIdGroupName, objectIdFields_, IntCodec{});
+}
+
+void Serializable::ReadFields(const XMLElement& host, FieldReadIssues* issues) {
+    VisitFieldGroups(fields_, GroupReader{host, issues});
+}
+
+void Serializable::WriteFields(XMLDocument& document, XMLElement& host) const {
+    VisitFieldGroups(fields_, GroupWriter{document, host});
+}
+
+void Serializable::Pull() {
+    VisitFieldGroups(fields_, Puller{});
+    Puller{}(kObjectIdGroupName, objectIdFields_, IntCodec{});
+}
+
+void Serializable::Push() {
+    VisitFieldGroups(fields_, Pusher{});
+    Pusher{}(kObjectIdGroupName, objectIdFields_, IntCodec{});
+}
+
+void Serializable::PullSoundStructs() {
+    for (auto& field : fields_.soundStructs) {
+        for (SoundStruct& sound : field.cache) {
+            sound.Pull();
+        }
+    }
+}
+
+void Serializable::AddField(const std::string& name, float* member, const std::string& help) {
+    Append(fields_.floats, name, member, help);
+}
+void Serializable::AddField(const std::string& name, std::string* member, const std::string& help) {
+    Append(fields_.strings, name, member, help);
+}
+void Serializable::AddField(const std::string& name, bool* member, const std::string& help) {
+    Append(fields_.bools, name, member, help);
+}
+void Serializable::AddField(const std::string& name, int* member, const std::string& help) {
+    Append(fields_.ints, name, member, help);
+}
+void Serializable::AddField(const std::string& name, Vector2D* member, const std::string& help) {
+    Append(fields_.vec2ds, name, member, help);
+}
+void Serializable::AddField(const std::string& name, std::vector<int>* member, const std::string& help) {
+    Append(fields_.intLists, name, member, help);
+}
+void Serializable::AddField(const std::string& name, std::vector<std::string>* member, const std::string& help) {
+    Append(fields_.stringLists, name, member, help);
+}
+void Serializable::AddField(const std::string& name, std::vector<Vector2D>* member, const std::string& help) {
+    Append(fields_.vec2dLists, name, member, help);
+}
+void Serializable::AddField(const std::string& name, Vector4* member, const std::string& help) {
+    Append(fields_.vec4s, name, member, help);
+}
+void Serializable::AddField(const std::string& name, std::vector<SoundStruct>* member, const std::string& help) {
+    Append(fields_.soundStructs, name, member, help);
+}
+void Serializable::AddField(const std::string& name, std::vector<AnimSyncEntry>* member, const std::string& help) {
+    Append(fields_.animSyncs, name, member, help);
+}
+void Serializable::AddField(const std::string& name, std::vector<Vector4>* member, const std::string& help) {
+    Append(fields_.vec4Lists, name, member, help);
+}
+void Serializable::AddField(const std::string& name, std::vector<float>* member, const std::string& help) {
+    Append(fields_.floatLists, name, member, help);
+}
+void Serializable::AddComponentTypeField(const std::string& name, int* member, const std::string& help) {
+    Append(fields_.componentTypes, name, member, help);
+}
+void Serializable::AddComponentTypeField(const std::string& name, std::vector<int>* member, const std::string& help) {
+    Append(fields_.componentTypeLists, name, member, help);
+}
+void Serializable::AddObjectIdField(const std::string& name, int* member, const std::string& help) {
+    Append(objectIdFields_, name, member, help);
+}
