@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // Size of the editable text cache of a string field, terminator included.
 inline constexpr std::size_t kFieldTextSize = 260;
@@ -17,3 +18,14 @@ struct FieldDescriptor {
     Member* member = nullptr;
     Cache cache{};
 };
+
+// The field registered for member, or null.
+template <typename Field, typename Member>
+Field* FindFieldOf(std::vector<Field>& fields, const Member& member) {
+    for (Field& field : fields) {
+        if (field.member == &member) {
+            return &field;
+        }
+    }
+    return nullptr;
+}

@@ -60,8 +60,8 @@ Field* FindField(std::vector<Field>& fields, const char* name) {
 void NoteIssue(FieldReadIssues* issues, const char* group, const XMLElement& element, const char* what) {
     if (issues) {
         const char* text = element.GetText();
-        issues->push_back(std::string(what) + " \"" + group + "/" + element.Name() + "\"" +
-                          (text ? std::string(" (\"") + text + "\")" : std::string()));
+        issues->push_back(std::string("key \"") + group + "/" + element.Name() + "\"" +
+                          (text ? std::string(" (\"") + text + "\")" : std::string()) + what);
     }
 }
 
@@ -82,9 +82,9 @@ struct GroupReader {
              element = element->NextSiblingElement()) {
             Field* field = FindField(fields, element->Name());
             if (!field) {
-                NoteIssue(issues, group, *element, "unknown key");
+                NoteIssue(issues, group, *element, " names no field: ignored");
             } else if (!ReadField(*field, *element, codec)) {
-                NoteIssue(issues, group, *element, "unreadable value of");
+                NoteIssue(issues, group, *element, " does not read: value kept");
             }
         }
     }

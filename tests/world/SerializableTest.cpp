@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "world/SoundStruct.h"
 
 namespace {
@@ -233,7 +233,8 @@ TEST(FieldGroupReader, MissingAndUnknownElementsLeaveMembers) {
     EXPECT_FLOAT_EQ(object.pos.x, 0.0f);
     EXPECT_FLOAT_EQ(object.pos.y, 1.0f);
     EXPECT_EQ(object.ids, std::vector<int>{7});  // list element missing: list kept
-    EXPECT_EQ(issues, (FieldReadIssues{"unknown key \"ints/Nope\" (\"3\")", "unreadable value of \"vec2ds/Pos\""}));
+    EXPECT_EQ(issues, (FieldReadIssues{"key \"ints/Nope\" (\"3\") names no field: ignored",
+                                        "key \"vec2ds/Pos\" does not read: value kept"}));
 }
 
 TEST(FieldGroupReader, ListChildrenDecideTheLengthWhateverTheirNames) {

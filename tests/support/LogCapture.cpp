@@ -1,0 +1,35 @@
+#include "support/LogCapture.h"
+
+#include "core/Model.h"
+
+namespace {
+
+const std::vector<std::string>& History() { return Model::Instance()->GetLogger().GetHistory(); }
+
+// Lines begin with "{ <time> }  ".
+std::string WithoutTimeStamp(const std::string& line) {
+    const std::size_t end = line.find("}  ");
+    return end == std::string::npos ? line : line.substr(end + 3);
+}
+
+} // namespace
+
+LogCapture::LogCapture() : start_(History().size()) {}
+
+std::vector<std::string> LogCapture::Lines() const {
+    std::vector<std::string> lines;
+    for (std::size_t i = start_; i < History().size(); ++i) {
+        lines.push_back(WithoutTimeStamp(History()[i]));
+    }
+    return lines;
+}
+
+std::vector<std::string> LogCapture::ErrorLines() const {
+    std::vector<std::string> errors;
+    for (const std::string& line : Lines()) {
+        if (line.rfind("ERROR:: ", 0) == 0) {
+            errors.push_back(line);
+        }
+    }
+    return errors;
+}
