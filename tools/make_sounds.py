@@ -1,0 +1,345 @@
+#!/usr/bin/env python3
+"""Synthesises the game's sounds into game/Sounds/: menu hover and click, footsteps,
+a looping hum and one music loop per scene. Effects are WAV; the hum and the music
+are OGG Vorbis through oggenc. Output is the same on every run (fixed seed, fixed
+Ogg serial numbers).
+
+Usage: tools/make_sounds.py [output folder]
+"""
+
+import math
+import os
+import random
+import struct
+import subprocess
+import sys
+import tempfile
+import wave
+
+RATE = 44100
+TWO_PI = 2.0 * math.pi
+
+
+def silence(seconds):
+    return [0.0] * int(seconds * RATE)
+
+
+def mix(into, sound, at=0.0, gain=1.0):
+    """Adds sound into the buffer starting at `at` seconds, growing it when needed."""
+    start = int(at * RATE)
+    end = start + len(sound)
+    if end > len(into):
+        into.extend([0.0] * (end - len(into)))
+    for i, value in enumerate(sound):
+        into[start + i] += value * gain
+    return into
+
+
+def midi(note):
+    return 440.0 * 2.0 ** ((note - 69) / 12.0)
+
+
+def envelope(n, attack, release, curve=1.0):
+    """Linear attack, then a decay to zero over the rest, shaped by curve."""
+    a = max(1, int(attack * RATE))
+    r = max(1, int(release * RATE))
+    out = []
+    for i in range(n):
+        if i < a:
+            level = i / a
+        else:
+            level = 1.0
+        tail = n - i
+        if tail < r:
+            level *= (tail / r) ** curve
+        out.append(level)
+    return out
+
+
+def lowpass(samples, cutoff):
+    """One-pole low-pass filter."""
+    k = 1.0 - math.exp(-TWO_PI * cutoff / RATE)
+    out, y = [], 0.0
+    for x in samples:
+        y += k * (x - y)
+        out.append(y)
+    return out
+
+
+def highpass(samples, cutoff):
+    low = lowpass(samples, cutoff)
+    return [x - l for x, l in zip(samples, low)]
+
+
+def noise(rng, seconds):
+    return [rng.uniform(-1.0, 1.0) for _ in range(int(seconds * RATE))]
+
+
+def pluck(freq, seconds, brightness=0.5, decay=3.0):
+    """A bell-like plucked note: a few harmonics, the higher ones dying faster."""
+    n = int(seconds * RATE)
+    partials = [(1, 1.0), (2, 0.5 * brightness), (3, 0.25 * brightness), (4.2, 0.12 * brightness)]
+    out = []
+    for i in range(n):
+        t = i / RATE
+        value = 0.0
+        for ratio, amp in partials:
+            value += amp * math.exp(-decay * ratio * t) * math.sin(TWO_PI * freq * ratio * t)
+        out.append(value)
+    attack = min(n, int(0.004 * RATE))
+    for i in range(attack):
+        out[i] *= i / attack
+    return out
+
+
+def saw_table(harmonics, size=2048):
+    """One period of a band-limited saw, for wavetable voices."""
+    return [sum(math.sin(TWO_PI * h * i / size) / h for h in range(1, harmonics + 1)) for i in range(size)]
+
+
+SAW = saw_table(5)
+PAD_CACHE = {}
+
+
+def pad(freq, seconds, detune=0.004):
+    """A soft held chord voice: three slightly detuned saws, slow swell."""
+    key = (freq, seconds)
+    if key in PAD_CACHE:
+        return PAD_CACHE[key]
+    n = int(seconds * RATE)
+    size = len(SAW)
+    env = envelope(n, seconds * 0.3, seconds * 0.4, 1.5)
+    out = [0.0] * n
+    for voice, spread in enumerate((-detune, 0.0, detune)):
+        step = freq * (1.0 + spread) * size / RATE
+        position = voice * size / 3.0
+        for i in range(n):
+            out[i] += SAW[int(position) % size]
+            position += step
+    PAD_CACHE[key] = [v * e / 3.0 for v, e in zip(out, env)]
+    return PAD_CACHE[key]
+
+
+def bass(freq, seconds):
+    """A round bass note: sine with a little second harmonic and a short decay."""
+    n = int(seconds * RATE)
+    env = envelope(n, 0.008, seconds * 0.6, 2.0)
+    return [e * (math.sin(TWO_PI * freq * i / RATE) + 0.3 * math.sin(TWO_PI * 2 * freq * i / RATE))
+            for i, e in enumerate(env)]
+
+
+def kick(seconds=0.35, start=110.0, end=42.0):
+    """A soft low drum: a sine falling in pitch."""
+    n = int(seconds * RATE)
+    out, phase = [], 0.0
+    for i in range(n):
+        t = i / RATE
+        f = end + (start - end) * math.exp(-t * 25.0)
+        phase += TWO_PI * f / RATE
+        out.append(math.sin(phase) * math.exp(-t * 9.0))
+    return out
+
+
+def tick(rng, seconds=0.05):
+    """A quiet closed hat: high-passed noise with a fast decay."""
+    hat = highpass(noise(rng, seconds), 6000.0)
+    return [v * math.exp(-i / RATE * 70.0) for i, v in enumerate(hat)]
+
+
+def reverb(samples, wet=0.25):
+    """A small Schroeder room: four combs and two all-passes."""
+    combs = [(1557, 0.80), (1617, 0.79), (1491, 0.81), (1422, 0.78)]
+    out = [0.0] * len(samples)
+    for delay, feedback in combs:
+        line = [0.0] * delay
+        pos = 0
+        for i, x in enumerate(samples):
+            y = line[pos]
+            line[pos] = x + y * feedback
+            pos = (pos + 1) % delay
+            out[i] += y * 0.25
+    for delay, gain in ((225, 0.5), (556, 0.5)):
+        line = [0.0] * delay
+        pos = 0
+        for i, x in enumerate(out):
+            buffered = line[pos]
+            y = -x * gain + buffered
+            line[pos] = x + buffered * gain
+            pos = (pos + 1) % delay
+            out[i] = y
+    return [d + w * wet for d, w in zip(samples, out)]
+
+
+def fold_loop(samples, seconds):
+    """Wraps everything past the loop length back onto its start, so the loop is seamless."""
+    n = int(seconds * RATE)
+    out = samples[:n] + [0.0] * max(0, n - len(samples))
+    for i in range(n, len(samples)):
+        out[i % n] += samples[i]
+    return out
+
+
+def normalise(samples, peak):
+    top = max(1e-9, max(abs(v) for v in samples))
+    return [v * peak / top for v in samples]
+
+
+def fade_edges(samples, seconds=0.003):
+    n = min(len(samples) // 2, int(seconds * RATE))
+    for i in range(n):
+        samples[i] *= i / n
+        samples[-1 - i] *= i / n
+    return samples
+
+
+def write_wav(path, samples):
+    with wave.open(path, "wb") as out:
+        out.setnchannels(1)
+        out.setsampwidth(2)
+        out.setframerate(RATE)
+        frames = b"".join(struct.pack("<h", int(max(-1.0, min(1.0, v)) * 32767)) for v in samples)
+        out.writeframes(frames)
+
+
+def write_ogg(path, samples, serial):
+    with tempfile.TemporaryDirectory() as scratch:
+        source = os.path.join(scratch, "source.wav")
+        write_wav(source, samples)
+        subprocess.run(["oggenc", "--quiet", "-q", "4", "--serial", str(serial), "-o", path, source],
+                       check=True)
+
+
+# Effects ------------------------------------------------------------------------------
+
+def menu_hover():
+    n = int(0.09 * RATE)
+    out, phase = [], 0.0
+    for i in range(n):
+        t = i / RATE
+        f = 1250.0 + 350.0 * (t / 0.09)
+        phase += TWO_PI * f / RATE
+        out.append((math.sin(phase) + 0.2 * math.sin(2 * phase)) * math.exp(-t * 45.0))
+    return fade_edges(normalise(out, 0.45))
+
+
+def menu_click(rng):
+    thump = [v * 0.6 for v in kick(0.12, 300.0, 160.0)]
+    tone = [v * 0.7 for v in pluck(midi(81), 0.18, 0.6, 12.0)]
+    snap = lowpass(noise(rng, 0.015), 4000.0)
+    snap = [v * (1.0 - i / len(snap)) for i, v in enumerate(snap)]
+    out = mix(mix(mix(silence(0.2), thump), tone, 0.01), snap, gain=0.8)
+    return fade_edges(normalise(out, 0.6))
+
+
+def footstep(rng, weight):
+    """A heel thump and a gritty scuff; weight changes pitch and colour between variants."""
+    length = 0.22
+    heel = kick(0.12, 150.0 * weight, 55.0 * weight)
+    grit = lowpass(highpass(noise(rng, length), 300.0 * weight), 2200.0 * weight)
+    grit = [v * math.exp(-i / RATE * 28.0) for i, v in enumerate(grit)]
+    out = mix(mix(silence(length), heel, gain=0.9), grit, 0.012, 1.3)
+    return fade_edges(normalise(out, 0.55 + 0.1 * weight))
+
+
+def hum_loop(rng):
+    """Four seconds of electric hum with a slow wobble and faint crackle; loops seamlessly."""
+    seconds = 4.0
+    n = int(seconds * RATE)
+    crackle = lowpass(noise(rng, seconds), 1500.0)
+    out = []
+    for i in range(n):
+        t = i / RATE
+        wobble = 0.8 + 0.2 * math.sin(TWO_PI * 0.5 * t)
+        value = (math.sin(TWO_PI * 50 * t) + 0.6 * math.sin(TWO_PI * 100 * t)
+                 + 0.35 * math.sin(TWO_PI * 150 * t) + 0.15 * math.sin(TWO_PI * 250 * t))
+        out.append(value * wobble + 0.08 * crackle[i])
+    return normalise(out, 0.5)
+
+
+# Music --------------------------------------------------------------------------------
+
+def render_song(bpm, bars, chords, melody, rng, drums, bass_pattern, pad_gain=0.22):
+    """chords: one (root, third, fifth) MIDI triad per bar; melody: (beat, note, beats) events;
+    drums: per-beat pattern of 'k' kick, 'h' hat, '.' rest over one bar (8 half-beats)."""
+    beat = 60.0 / bpm
+    bar = 4 * beat
+    length = bars * bar
+    song = silence(length + 3.0)
+    for index, chord in enumerate(chords):
+        start = index * bar
+        for note in chord:
+            mix(song, pad(midi(note), bar * 1.05), start, pad_gain)
+        for step, offset in enumerate(bass_pattern):
+            if offset is not None:
+                mix(song, bass(midi(chord[0] - 12 + offset), beat * 0.9), start + step * beat, 0.32)
+        for step, hit in enumerate(drums):
+            at = start + step * beat / 2
+            if hit == "k":
+                mix(song, kick(), at, 0.45)
+            elif hit == "h":
+                mix(song, tick(rng), at, 0.12)
+    for at, note, beats in melody:
+        mix(song, pluck(midi(note), beats * beat + 0.6, 0.7, 2.2), at * beat, 0.30)
+    return normalise(fold_loop(reverb(song), length), 0.7)
+
+
+def music_menu(rng):
+    # A minor, slow and still: Am F C G, twice, with a falling bell melody.
+    chords = [(57, 60, 64), (53, 57, 60), (48, 52, 55), (55, 59, 62)] * 2
+    melody = [(0, 76, 1.5), (1.5, 74, 0.5), (2, 72, 2), (4, 72, 1.5), (5.5, 71, 0.5), (6, 69, 2),
+              (8, 67, 1), (9, 69, 1), (10, 72, 2), (12, 71, 3), (16, 76, 1.5), (17.5, 77, 0.5),
+              (18, 76, 2), (20, 72, 1.5), (21.5, 74, 0.5), (22, 72, 2), (24, 71, 1), (25, 72, 1),
+              (26, 74, 2), (28, 69, 4)]
+    return render_song(72, 8, chords, melody, rng, "........", [0, None, None, None])
+
+
+def music_level1(rng):
+    # D minor creeping pulse: Dm Bb Gm A, with a sparse tiptoe motif.
+    chords = [(50, 53, 57), (46, 50, 53), (43, 46, 50), (45, 49, 52)] * 2
+    melody = [(0, 69, 0.5), (0.5, 70, 0.5), (1, 69, 1), (3, 65, 1), (4, 67, 0.5), (4.5, 69, 0.5),
+              (5, 67, 1), (7, 62, 1), (8, 65, 0.5), (8.5, 67, 0.5), (9, 65, 1), (11, 62, 1),
+              (12, 61, 1.5), (13.5, 64, 0.5), (14, 61, 2), (16, 69, 0.5), (16.5, 70, 0.5),
+              (17, 72, 1), (19, 70, 1), (20, 69, 0.5), (20.5, 67, 0.5), (21, 65, 1), (23, 67, 1),
+              (24, 65, 0.5), (24.5, 64, 0.5), (25, 62, 1.5), (28, 61, 1), (29, 64, 1), (30, 62, 2)]
+    return render_song(92, 8, chords, melody, rng, "k.h.k.h.", [0, 0, 7, 0], pad_gain=0.16)
+
+
+def music_level2(rng):
+    # E minor with a Phrygian F: tense, a heartbeat kick and a climbing motif.
+    chords = [(52, 55, 59), (53, 57, 60), (52, 55, 59), (50, 53, 57)] * 2
+    melody = [(0, 71, 1), (1, 72, 1), (2, 71, 2), (5, 67, 0.5), (5.5, 69, 0.5), (6, 72, 2),
+              (8, 71, 1), (9, 72, 1), (10, 74, 2), (13, 72, 0.5), (13.5, 71, 0.5), (14, 69, 2),
+              (16, 76, 1), (17, 77, 1), (18, 76, 2), (21, 72, 0.5), (21.5, 71, 0.5), (22, 72, 2),
+              (24, 71, 1), (25, 69, 1), (26, 67, 1), (27, 65, 1), (28, 64, 4)]
+    return render_song(84, 8, chords, melody, rng, "kk..h...", [0, None, 1, None], pad_gain=0.18)
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "game", "Sounds")
+    os.makedirs(out_dir, exist_ok=True)
+    rng = random.Random(20261221)
+    effects = {
+        "Menu_Hover.wav": menu_hover(),
+        "Menu_Click.wav": menu_click(rng),
+        "Footstep_1.wav": footstep(rng, 1.0),
+        "Footstep_2.wav": footstep(rng, 0.9),
+        "Footstep_3.wav": footstep(rng, 1.1),
+        "Footstep_4.wav": footstep(rng, 0.95),
+    }
+    for name, samples in effects.items():
+        write_wav(os.path.join(out_dir, name), samples)
+    loops = [
+        ("Loop_Hum.ogg", hum_loop(rng)),
+        ("Music_Menu.ogg", music_menu(rng)),
+        ("Music_Level1.ogg", music_level1(rng)),
+        ("Music_Level2.ogg", music_level2(rng)),
+    ]
+    for serial, (name, samples) in enumerate(loops, start=1):
+        write_ogg(os.path.join(out_dir, name), samples, serial)
+    for name in list(effects) + [name for name, _ in loops]:
+        print(os.path.join(out_dir, name))
+
+
+if __name__ == "__main__":
+    main()
