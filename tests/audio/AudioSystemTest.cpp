@@ -188,58 +188,41 @@ TEST_F(AudioSystemTest, OffersFiveHundredTwelveChannels)
     EXPECT_EQ(system.PlaySound(loop, group, &channel), AudioResult::Ok);
 }
 
-// Runs the body in a fresh process started with the given OpenAL Soft settings; the
-// body exits with 0 when its checks held.
-void InFreshProcess(const char* variable, const std::string& value, void (*body)())
-{
-    testing::FLAGS_gtest_death_test_style = "threadsafe";
-    setenv(variable, value.c_str(), 1);
-    EXPECT_EXIT(body(), testing::ExitedWithCode(0), "");
-}
-
-#define CHECK_OR_EXIT(condition, code)                                                                     \
-    do {                                                                                                   \
-        if (!(condition)) {                                                                                \
-            fprintf(stderr, "failed: %s\n", #condition);                                                   \
-            std::exit(code);                                                                               \
-        }                                                                                                  \
-    } while (0)
-
-void SilentSystemAnswersEveryCall()
+int SilentSystemAnswersEveryCall()
 {
     SoundFixture sounds;
     AudioSystem system;
-    CHECK_OR_EXIT(system.Open(512) == AudioResult::NoDevice, 2);
-    CHECK_OR_EXIT(!system.HasDevice(), 3);
+    CHECK_OR_RETURN(system.Open(512) == AudioResult::NoDevice, 2);
+    CHECK_OR_RETURN(!system.HasDevice(), 3);
     AudioChannelGroup* group = nullptr;
     AudioSound *loop = nullptr, *blip = nullptr;
-    CHECK_OR_EXIT(system.CreateChannelGroup(&group) == AudioResult::Ok, 4);
-    CHECK_OR_EXIT(system.CreateSound(sounds.Tone("loop.ogg", 0.1), true, &loop) == AudioResult::Ok, 5);
-    CHECK_OR_EXIT(system.CreateSound(sounds.Tone("blip.wav", 0.1), false, &blip) == AudioResult::Ok, 6);
-    CHECK_OR_EXIT(system.CreateSound(sounds.Missing(), false, &blip) == AudioResult::FileNotOpened, 7);
-    CHECK_OR_EXIT(system.CreateSound(sounds.Tone("blip.wav", 0.1), false, &blip) == AudioResult::Ok, 7);
+    CHECK_OR_RETURN(system.CreateChannelGroup(&group) == AudioResult::Ok, 4);
+    CHECK_OR_RETURN(system.CreateSound(sounds.Tone("loop.ogg", 0.1), true, &loop) == AudioResult::Ok, 5);
+    CHECK_OR_RETURN(system.CreateSound(sounds.Tone("blip.wav", 0.1), false, &blip) == AudioResult::Ok, 6);
+    CHECK_OR_RETURN(system.CreateSound(sounds.Missing(), false, &blip) == AudioResult::FileNotOpened, 7);
+    CHECK_OR_RETURN(system.CreateSound(sounds.Tone("blip.wav", 0.1), false, &blip) == AudioResult::Ok, 7);
     AudioChannel looping, once;
     bool playing = false, paused = false;
     float volume = 0.0f;
     for (int i = 0; i < 600; ++i)
-        CHECK_OR_EXIT(system.PlaySound(blip, group, &once) == AudioResult::Ok, 8);
-    CHECK_OR_EXIT(system.IsPlaying(once, &playing) == AudioResult::Ok && !playing, 10);
-    CHECK_OR_EXIT(system.PlaySound(loop, group, &looping) == AudioResult::Ok, 9);
-    CHECK_OR_EXIT(system.IsPlaying(looping, &playing) == AudioResult::Ok && playing, 11);
-    CHECK_OR_EXIT(system.SetVolume(looping, 2.0f) == AudioResult::Ok, 12);
-    CHECK_OR_EXIT(system.GetVolume(looping, &volume) == AudioResult::Ok && volume == 1.0f, 13);
-    CHECK_OR_EXIT(system.SetPaused(group, true) == AudioResult::Ok, 14);
-    CHECK_OR_EXIT(system.GetPaused(group, &paused) == AudioResult::Ok && paused, 15);
-    CHECK_OR_EXIT(system.Update() == AudioResult::Ok, 16);
-    CHECK_OR_EXIT(system.Stop(group) == AudioResult::Ok, 17);
-    CHECK_OR_EXIT(system.IsPlaying(looping, &playing) == AudioResult::Ok && !playing, 18);
-    CHECK_OR_EXIT(system.ReleaseSound(loop) == AudioResult::Ok, 19);
-    std::exit(0);
+        CHECK_OR_RETURN(system.PlaySound(blip, group, &once) == AudioResult::Ok, 8);
+    CHECK_OR_RETURN(system.IsPlaying(once, &playing) == AudioResult::Ok && !playing, 10);
+    CHECK_OR_RETURN(system.PlaySound(loop, group, &looping) == AudioResult::Ok, 9);
+    CHECK_OR_RETURN(system.IsPlaying(looping, &playing) == AudioResult::Ok && playing, 11);
+    CHECK_OR_RETURN(system.SetVolume(looping, 2.0f) == AudioResult::Ok, 12);
+    CHECK_OR_RETURN(system.GetVolume(looping, &volume) == AudioResult::Ok && volume == 1.0f, 13);
+    CHECK_OR_RETURN(system.SetPaused(group, true) == AudioResult::Ok, 14);
+    CHECK_OR_RETURN(system.GetPaused(group, &paused) == AudioResult::Ok && paused, 15);
+    CHECK_OR_RETURN(system.Update() == AudioResult::Ok, 16);
+    CHECK_OR_RETURN(system.Stop(group) == AudioResult::Ok, 17);
+    CHECK_OR_RETURN(system.IsPlaying(looping, &playing) == AudioResult::Ok && !playing, 18);
+    CHECK_OR_RETURN(system.ReleaseSound(loop) == AudioResult::Ok, 19);
+    return 0;
 }
 
 TEST(AudioSystemSilent, WithoutDeviceEveryCallAnswers)
 {
-    InFreshProcess("ALSOFT_DRIVERS", "no-such-backend", SilentSystemAnswersEveryCall);
+    InFreshProcess({{"ALSOFT_DRIVERS", "no-such-backend"}}, SilentSystemAnswersEveryCall);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -65,4 +67,22 @@ double RecordedRms(const std::string& wavPath, double from, double length)
             break;
     pclose(pipe);
     return rms;
+}
+
+void InFreshProcess(const std::vector<std::pair<std::string, std::string>>& variables, int (*body)())
+{
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    std::vector<std::optional<std::string>> saved;
+    for (const auto& [name, value] : variables) {
+        const char* previous = std::getenv(name.c_str());
+        saved.push_back(previous ? std::optional<std::string>(previous) : std::nullopt);
+        setenv(name.c_str(), value.c_str(), 1);
+    }
+    EXPECT_EXIT(std::exit(body()), testing::ExitedWithCode(0), "");
+    for (size_t i = 0; i < variables.size(); ++i) {
+        if (saved[i])
+            setenv(variables[i].first.c_str(), saved[i]->c_str(), 1);
+        else
+            unsetenv(variables[i].first.c_str());
+    }
 }

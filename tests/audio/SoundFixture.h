@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Writes small sound files for the audio tests into a scratch folder of their own.
 class SoundFixture {
@@ -21,3 +24,16 @@ private:
 
 // RMS amplitude of a recorded WAV between two times, measured with sox.
 double RecordedRms(const std::string& wavPath, double from, double length);
+
+// Runs body in a fresh copy of the test process started with these environment variables
+// set (OpenAL Soft reads its settings once per process); passes when body returns 0.
+void InFreshProcess(const std::vector<std::pair<std::string, std::string>>& variables, int (*body)());
+
+// For bodies run by InFreshProcess: report the failed condition and return its code.
+#define CHECK_OR_RETURN(condition, code)                                                                   \
+    do {                                                                                                   \
+        if (!(condition)) {                                                                                \
+            std::fprintf(stderr, "failed: %s\n", #condition);                                              \
+            return code;                                                                                   \
+        }                                                                                                  \
+    } while (0)
