@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/Audio.h"
 #include "core/DebugSettings.h"
 #include "core/Logger.h"
 
@@ -18,6 +19,7 @@ public:
 
     Logger& GetLogger() { return logger_; }
     DebugSettings& GetDebugSettings() { return debugSettings_; }
+    Audio& GetAudio() { return audio_; }
 
 private:
     Model();
@@ -28,4 +30,5 @@ private:
     DebugSettings debugSettings_;
     std::string windowTitle_ = "Kestrune_Window";
     Logger logger_;
+    Audio audio_;
 };
