@@ -26,6 +26,7 @@ void Model::Destroy() {
     }
 }
 
-Model::Model() = default;
+// A missing configuration file ends the process here, through the fatal exit.
+Model::Model() { config_.Load(); }
 
-Model::~Model() = default;
+Model::~Model() { config_.Save(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/Audio.h"
+#include "core/ConfigData.h"
 #include "core/DebugSettings.h"
 #include "core/Logger.h"
 
@@ -20,6 +21,7 @@ public:
     Logger& GetLogger() { return logger_; }
     DebugSettings& GetDebugSettings() { return debugSettings_; }
     Audio& GetAudio() { return audio_; }
+    ConfigData& GetConfig() { return config_; }
 
 private:
     Model();
@@ -31,4 +33,5 @@ private:
     std::string windowTitle_ = "Kestrune_Window";
     Logger logger_;
     Audio audio_;
+    ConfigData config_;
 };

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/PrivateConfig.h"
+#include "core/Vector2D.h"
+#include "world/Serializable.h"
+
+// The engine's configuration, kept in "SaveFile/Config.xml": read once at start-up, its live keys
+// (FullScreen, LoadingScreen, CameraSpeed) applied from their saved copies every frame, saved at
+// shutdown. Directory keys keep their spelling; paths are resolved where they are used.
+class ConfigData : public Serializable {
+public:
+    explicit ConfigData(std::string filePath = "SaveFile/Config.xml");
+    ~ConfigData() override;
+
+    // Reads the file into both records. A missing or empty file ends the process through the
+    // fatal exit; a file that is not well-formed XML is logged, the defaults are kept and the
+    // file is then never overwritten. Keys that do not read are logged and keep their defaults.
+    void Load();
+    // Writes both records, the editor part pulled first. False (and logged) when not written.
+    bool Save();
+    // Live keys := their saved copies. When FullScreen differs from the state last applied, it
+    // becomes the applied state and is returned for the window's borderless full screen.
+    std::optional<bool> Apply();
+    // Alt+Enter: inverts FullScreen in the member and its saved copy.
+    void ToggleFullScreen();
+
+    const std::string& GetFilePath() const { return filePath_; }
+
+    int windowWidth = 1366;
+    int windowHeight = 800;
+    int fadeSpeed = 180;
+    int numberOfHistoryElements = 10;
+    bool fullScreen = false;
+    bool scalableFullScreen = false;
+    bool loadingScreen = false;
+    std::string prefabDirectory = "Savefile/Prefabs/";
+    std::string playbackDirectory = "Savefile/Playbacks/";
+    std::string layerDirectory = "Savefile/EditorLayers.xml";
+    float letterInterval = 0.05f;
+    float fadeout = 0.6f;
+    float editorZoom = 1.0f;
+    float gameCamOffset = 0.03f;
+    float cameraSpeed = 0.04f;
+    Vector2D logicDistance{0.5f, 0.5f};
+
+    // Not saved.
+    bool appliedFullScreen = false;
+    Vector2D gridSize{137.0f, 80.0f}; // level grid in tiles: columns, rows
+    Vector2D* positionPickTarget = nullptr;
+    bool positionPickRelative = false;
+    int* entityIdPickTarget = nullptr;
+    PrivateConfig privateMembers;
+
+private:
+    void LogReadIssues(const FieldReadIssues& issues) const;
+
+    std::string filePath_;
+    bool fileReadable_ = true;
+};

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "TestPaths.h"
+#include "core/ConfigData.h"
+#include "core/Model.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string ReplaceOnce(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+class ConfigFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/kestrune_config_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+        path_ = folder_ / "SaveFile" / "Config.xml";
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    std::string ShippedConfig() const { return ReadFile(fs::path(SourceDir()) / "game/SaveFile/Config.xml"); }
+
+    fs::path folder_;
+    fs::path path_;
+};
+
+TEST_F(ConfigFile, OneKeyComesBackWithEveryKeyInTheShippedLayout) {
+    WriteFile(path_, "<Root><Config><ints><WindowWidth>1024</WindowWidth></ints></Config></Root>");
+    ConfigData config(path_.string());
+    config.Load();
+    EXPECT_EQ(config.windowWidth, 1024);
+    EXPECT_EQ(config.windowHeight, 800);
+    EXPECT_TRUE(config.privateMembers.showHistory);
+    ASSERT_TRUE(config.Save());
+    EXPECT_EQ(ReadFile(path_), ReplaceOnce(ShippedConfig(), ">1366<", ">1024<"));
+    EXPECT_FALSE(fs::exists(path_.string() + ".tmp"));
+}
+
+TEST_F(ConfigFile, ShippedFileHoldsTheDefaults) {
+    WriteFile(path_, ShippedConfig());
+    ConfigData config(path_.string());
+    LogCapture log;
+    config.Load();
+    EXPECT_TRUE(log.Lines().empty());
+    ASSERT_TRUE(config.Save());
+    EXPECT_EQ(ReadFile(path_), ShippedConfig());
+}
+
+TEST_F(ConfigFile, SaveWritesSavedCopiesAndTheEditorWindowsAsTheyAre) {
+    WriteFile(path_, ShippedConfig());
+    ConfigData config(path_.string());
+    config.Load();
+    config.windowWidth = 640;                   // the window's live size is not saved
+    config.privateMembers.showConsole = true;   // the editor's open windows are
+    ASSERT_TRUE(config.Save());
+    const std::string saved = ReadFile(path_);
+    EXPECT_NE(saved.find("<WindowWidth>1366</WindowWidth>"), std::string::npos);
+    EXPECT_NE(saved.find("<ShowConsole>true</ShowConsole>"), std::string::npos);
+}
+
+TEST_F(ConfigFile, LeadingDeclarationOrCommentDoesNotHideTheConfiguration) {
+    const char* prefixes[] = {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", "<!-- my settings -->\n",
+                              "<?xml version=\"1.0\"?><!-- a --><!-- b -->"};
+    for (const char* prefix : prefixes) {
+        WriteFile(path_, std::string(prefix) +
+                             "<Root><Config><ints><FadeSpeed>90</FadeSpeed></ints>"
+                             "<PrivateMembers><bools><ShowConsole>true</ShowConsole></bools></PrivateMembers>"
+                             "</Config></Root>");
+        ConfigData config(path_.string());
+        LogCapture log;
+        config.Load();
+        EXPECT_EQ(config.fadeSpeed, 90) << prefix;
+        EXPECT_TRUE(config.privateMembers.showConsole) << prefix;
+        EXPECT_TRUE(log.Lines().empty()) << prefix;
+    }
+}
+
+TEST_F(ConfigFile, UnknownKeysAndUnreadableValuesAreLoggedAndKeepDefaults) {
+    WriteFile(path_,
+              "<Root><Config>"
+              "<ints><WindowWidth>wide</WindowWidth><Volume>3</Volume><WindowHeight>720</WindowHeight></ints>"
+              "<bools><FullScreen>True</FullScreen></bools>"
+              "<floats><CameraSpeed>0.5</CameraSpeed></floats>"
+              "<flaots><Fadeout>1</Fadeout></flaots>"
+              "<PrivateMembers><bools><ShowHistory>0</ShowHistory><Extra>1</Extra></bools></PrivateMembers>"
+              "</Config></Root>");
+    ConfigData config(path_.string());
+    LogCapture log;
+    config.Load();
+    EXPECT_EQ(config.windowWidth, 1366);
+    EXPECT_EQ(config.windowHeight, 720);
+    EXPECT_FALSE(config.fullScreen);
+    EXPECT_FLOAT_EQ(config.cameraSpeed, 0.5f);
+    EXPECT_FLOAT_EQ(config.fadeout, 0.6f);
+    EXPECT_FALSE(config.privateMembers.showHistory);
+    const std::string file = "WARNING:: Config file " + path_.string() + ": ";
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{
+                               file + "key \"bools/FullScreen\" (\"True\") does not read: value kept\n",
+                               file + "key \"ints/WindowWidth\" (\"wide\") does not read: value kept\n",
+                               file + "key \"ints/Volume\" (\"3\") names no field: ignored\n",
+                               file + "element \"flaots\" is no field group: ignored\n",
+                               file + "key \"bools/Extra\" (\"1\") names no field: ignored\n",
+                           }));
+    ASSERT_TRUE(config.Save());
+    EXPECT_NE(ReadFile(path_).find("<WindowWidth>1366</WindowWidth>"), std::string::npos);
+}
+
+TEST_F(ConfigFile, BrokenXmlKeepsDefaultsAndIsNeverOverwritten) {
+    const std::string broken = "<Root><Config><ints><WindowWidth>1024</ints></Config></Root>";
+    WriteFile(path_, broken);
+    ConfigData config(path_.string());
+    LogCapture log;
+    config.Load();
+    EXPECT_EQ(config.windowWidth, 1366);
+    EXPECT_FLOAT_EQ(config.cameraSpeed, 0.04f);
+    const std::vector<std::string> errors = log.ErrorLines();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].rfind("ERROR:: Error loading xml: ", 0), 0u) << errors[0];
+    EXPECT_NE(errors[1].find("is not well-formed"), std::string::npos) << errors[1];
+
+    EXPECT_FALSE(config.Save());
+    EXPECT_EQ(ReadFile(path_), broken);
+    EXPECT_NE(log.ErrorLines().back().find("it is not overwritten"), std::string::npos);
+}
+
+TEST(ConfigApply, LiveKeysFollowTheirSavedCopiesAndFullScreenIsHandedOverOnce) {
+    ConfigData config("unused.xml");
+    EXPECT_EQ(config.Apply(), std::nullopt);  // defaults applied: nothing changes
+    EXPECT_FLOAT_EQ(config.cameraSpeed, 0.04f);
+
+    config.cameraSpeed = 1.0f;
+    config.loadingScreen = true;
+    EXPECT_EQ(config.Apply(), std::nullopt);
+    EXPECT_FLOAT_EQ(config.cameraSpeed, 0.04f);
+    EXPECT_FALSE(config.loadingScreen);
+
+    config.ToggleFullScreen();
+    EXPECT_EQ(config.Apply(), std::optional<bool>(true));
+    EXPECT_TRUE(config.fullScreen);
+    EXPECT_EQ(config.Apply(), std::nullopt);
+    config.ToggleFullScreen();
+    EXPECT_EQ(config.Apply(), std::optional<bool>(false));
+}
+
+// The engine object reads the configuration when it is built; without a usable file it ends the
+// process with the log written.
+struct FatalCase {
+    const char* fileText;  // null: no file at all
+    const char* lastErrors[2];
+};
+
+TEST(ConfigStartUp, MissingOrEmptyFileEndsTheProcessWithTheLogWritten) {
+    // Each test runs in its own process (ctest), so the forked child builds the engine object itself.
+    const FatalCase cases[] = {
+        {nullptr, {"ERROR:: Error loading xml: 3", "ERROR:: Could not find Config file!"}},
+        {"", {"ERROR:: XML no root", "ERROR:: Invalid Config file!"}},
+        {"<!-- nothing else -->", {"ERROR:: XML no root", "ERROR:: Invalid Config file!"}},
+    };
+    for (const FatalCase& c : cases) {
+        char pattern[] = "/tmp/kestrune_startup_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        const fs::path folder = pattern;
+        if (c.fileText) {
+            WriteFile(folder / "SaveFile/Config.xml", c.fileText);
+        }
+        EXPECT_EXIT(
+            {
+                if (chdir(folder.c_str()) == 0) {
+                    Model::Instance();
+                }
+                std::exit(0);
+            },
+            ::testing::ExitedWithCode(1), "");
+        std::istringstream log(ReadFile(folder / "SaveFile/Log/logfile.txt"));
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(log, line);) {
+            lines.push_back(line.substr(line.find("}  ") == std::string::npos ? 0 : line.find("}  ") + 3));
+        }
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_EQ(lines[lines.size() - 3], c.lastErrors[0]);
+        EXPECT_EQ(lines[lines.size() - 2], c.lastErrors[1]);
+        EXPECT_EQ(lines.back(), "=============== END LOGGING ===============");
+        fs::remove_all(folder);
+    }
+}
+
+} // namespace
