@@ -45,16 +45,18 @@ void Near(double actual, double expected, double tolerance, const char* what, in
 
 // Segments of a looping tone: full volume, a quarter (the distance rule at 3/4 of its limit),
 // unfocused, focus back. Then the music group stepped down to silence every 10 ms over 0.8 s,
-// held there for one segment and stepped back up, overshooting both ends.
+// held there for one segment and stepped back up, overshooting both ends. Last the loop
+// joins the music and a scene change unloads the effects: the music plays on alone.
 int RecordAndMeasure()
 {
     SoundFixture sounds;
     const std::string tone = sounds.Tone("tone.wav", 1.0);
-    const std::string music = sounds.Tone("music.ogg", 1.0);
+    const std::string music = sounds.Tone("music.ogg", 1.0, 0.5, 660.0);
     const int steps = static_cast<int>(kFade / kFadeStep);
     const double fadeStart = 4 * kSegment;
     const double riseStart = fadeStart + kFade + kSegment;
-    const double end = riseStart + kFade + kSegment;
+    const double together = riseStart + kFade + kSegment;
+    const double end = together + 2 * kSegment;
     {
         Audio audio;
         const Clock::time_point start = Clock::now();
@@ -78,6 +80,12 @@ int RecordAndMeasure()
             At(start, riseStart + (step - 1) * kFadeStep);
             audio.SetBGMVolume(audio.GetBGMVolume() + 1.1f / steps);
         }
+        At(start, together);
+        audio.PlayLSFX(tone);
+        At(start, together + kSegment);
+        audio.UnloadSFX();
+        audio.UnloadLSFX();
+        audio.UnloadOneShots();
         At(start, end);
     }
     int failures = 0;
@@ -91,11 +99,14 @@ int RecordAndMeasure()
     Near(Rms(fadeStart + kFade + 0.1, kSegment - 0.2) / full, 0.0, 0.01, "faded out", &failures);
     const double rising[] = {Rms(riseStart + 0.05, 0.1), Rms(riseStart + 0.35, 0.1), Rms(riseStart + 0.6, 0.1)};
     CHECK_OR_RETURN(rising[0] < rising[1] && rising[1] < rising[2], 4);
-    Near(Rms(riseStart + kFade + 0.1, kSegment - 0.2) / full, 1.0, 0.05, "faded back in", &failures);
+    const double musicAlone = Rms(riseStart + kFade + 0.1, kSegment - 0.2);
+    Near(musicAlone / full, 1.0, 0.05, "faded back in", &failures);
+    Near(Rms(together + 0.15, 0.25) / full, std::sqrt(2.0), 0.07, "loop and music", &failures);
+    Near(Rms(together + kSegment + 0.15, 0.25) / musicAlone, 1.0, 0.05, "music after the unloads", &failures);
     return failures == 0 ? 0 : 5;
 }
 
-TEST(AudioRecording, VolumeFocusAndFadeAsRecorded)
+TEST(AudioRecording, VolumeFocusFadeAndSceneChangeAsRecorded)
 {
     SoundFixture scratch;
     const std::string conf = scratch.Dir() + "/alsoft.conf";

@@ -26,7 +26,7 @@ SoundFixture::~SoundFixture()
     std::filesystem::remove_all(dir_, ignored);
 }
 
-std::string SoundFixture::Tone(const std::string& name, double seconds, double amplitude) const
+std::string SoundFixture::Tone(const std::string& name, double seconds, double amplitude, double hertz) const
 {
     const int rate = 44100;
     const bool ogg = name.size() > 4 && name.substr(name.size() - 4) == ".ogg";
@@ -40,7 +40,7 @@ std::string SoundFixture::Tone(const std::string& name, double seconds, double a
         throw std::runtime_error(sf_strerror(nullptr));
     std::vector<float> samples(static_cast<size_t>(seconds * rate));
     for (size_t i = 0; i < samples.size(); ++i)
-        samples[i] = static_cast<float>(amplitude * std::sin(2.0 * M_PI * 440.0 * i / rate));
+        samples[i] = static_cast<float>(amplitude * std::sin(2.0 * M_PI * hertz * i / rate));
     sf_writef_float(file, samples.data(), static_cast<sf_count_t>(samples.size()));
     sf_close(file);
     return path;

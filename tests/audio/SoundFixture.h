@@ -11,8 +11,8 @@ public:
     SoundFixture();
     ~SoundFixture();
 
-    // A sine tone at full amplitude × amplitude; ".ogg" names are written as OGG Vorbis.
-    std::string Tone(const std::string& name, double seconds, double amplitude = 0.5) const;
+    // A sine tone; ".ogg" names are written as OGG Vorbis.
+    std::string Tone(const std::string& name, double seconds, double amplitude = 0.5, double hertz = 440.0) const;
     // A file that no decoder takes.
     std::string Garbage(const std::string& name) const;
     std::string Missing() const { return dir_ + "/missing.wav"; }
