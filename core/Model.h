@@ -3,7 +3,9 @@
 #include "audio/Audio.h"
 #include "core/ConfigData.h"
 #include "core/DebugSettings.h"
+#include "core/Input.h"
 #include "core/Logger.h"
+#include "core/Window.h"
 
 #include <string>
 
@@ -20,7 +22,9 @@ public:
 
     Logger& GetLogger() { return logger_; }
     DebugSettings& GetDebugSettings() { return debugSettings_; }
+    Input& GetInput() { return input_; }
     Audio& GetAudio() { return audio_; }
+    Window& GetWindow() { return window_; }
     ConfigData& GetConfig() { return config_; }
 
 private:
@@ -32,6 +36,8 @@ private:
     DebugSettings debugSettings_;
     std::string windowTitle_ = "Kestrune_Window";
     Logger logger_;
+    Input input_;
     Audio audio_;
+    Window window_;
     ConfigData config_;
 };

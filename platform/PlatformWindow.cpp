@@ -60,11 +60,12 @@ std::string PlatformWindow::Open(const std::string& title, int width, int height
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     SetContextAttributes();
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
-    if (fullScreen) {
-        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
-                                   flags | SDL_WINDOW_FULLSCREEN);
-        fullScreenRefused = window_ == nullptr;
+    SDL_DisplayMode desktop;
+    if (fullScreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, desktop.w,
+                                   desktop.h, flags | SDL_WINDOW_FULLSCREEN);
     }
+    fullScreenRefused = fullScreen && window_ == nullptr;
     if (window_ == nullptr) {
         window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, flags);
     }
@@ -121,6 +122,9 @@ void PlatformWindow::Close() {
 }
 
 void PlatformWindow::PumpEvents(WindowEvents& events) {
+    if (window_ == nullptr) {
+        return;
+    }
     InputDevices& devices = InputDevices::Instance();
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {

@@ -15,8 +15,8 @@ public:
     PlatformWindow& operator=(const PlatformWindow&) = delete;
     ~PlatformWindow();
 
-    // Opens a width x height window, exclusive full screen when asked (a
-    // refused full screen opens windowed and sets fullScreenRefused). Returns
+    // Opens a width x height window, or exclusive full screen at the desktop's
+    // size (a refused full screen opens windowed and sets fullScreenRefused). Returns
     // "" or the failure's log text; a failure leaves nothing open.
     std::string Open(const std::string& title, int width, int height, bool fullScreen, bool& fullScreenRefused);
     void Close();

@@ -2,8 +2,9 @@
 #include "platform/Screenshot.h"
 #include "platform/SharedGlContext.h"
 
+#include "support/PngImage.h"
+
 #include <GL/glew.h>
-#include <SOIL/SOIL.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -60,25 +61,13 @@ TEST_F(PlatformWindowTest, ScreenshotHoldsTheDrawnPixels) {
     const std::string path = testing::TempDir() + "kestrune_shot.png";
     ASSERT_TRUE(WriteScreenshot(path, 320, 200));
 
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    unsigned char* pixels = SOIL_load_image(path.c_str(), &width, &height, &channels, SOIL_LOAD_RGBA);
-    ASSERT_NE(pixels, nullptr);
-    EXPECT_EQ(width, 320);
-    EXPECT_EQ(height, 200);
-    auto expectPixel = [&](int x, int y, int r, int g, int b) {
-        const unsigned char* p = pixels + (static_cast<std::size_t>(y) * width + x) * 4;
-        EXPECT_NEAR(p[0], r, 2) << x << "," << y;
-        EXPECT_NEAR(p[1], g, 2) << x << "," << y;
-        EXPECT_NEAR(p[2], b, 2) << x << "," << y;
-        EXPECT_EQ(p[3], 255);
-    };
-    expectPixel(0, 0, 51, 102, 204);
-    expectPixel(319, 149, 51, 102, 204);
-    expectPixel(0, 150, 255, 0, 0);
-    expectPixel(319, 199, 255, 0, 0);
-    SOIL_free_image_data(pixels);
+    const PngImage image(path);
+    EXPECT_EQ(image.Width(), 320);
+    EXPECT_EQ(image.Height(), 200);
+    ExpectPixelNear(image, 0, 0, {51, 102, 204});
+    ExpectPixelNear(image, 319, 149, {51, 102, 204});
+    ExpectPixelNear(image, 0, 150, {255, 0, 0});
+    ExpectPixelNear(image, 319, 199, {255, 0, 0});
     std::remove(path.c_str());
     EXPECT_FALSE(WriteScreenshot(testing::TempDir() + "missing-folder/x.png", 320, 200));
 }
