@@ -27,6 +27,9 @@ void Model::Destroy() {
 }
 
 // A missing configuration file ends the process here, through the fatal exit.
-Model::Model() { config_.Load(); }
+Model::Model() {
+    config_.Load();
+    window_.SetHooks({nullptr, [this](bool focused) { focused ? audio_.ResumeAll() : audio_.PauseAll(); }, nullptr});
+}
 
 Model::~Model() { config_.Save(); }

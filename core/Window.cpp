@@ -82,6 +82,9 @@ void Window::Resize(int width, int height) {
     }
     letterboxX_ = (width - letterboxWidth_) / 2;
     letterboxY_ = (height - letterboxHeight_) / 2;
+    ConfigData& config = Model::Instance()->GetConfig();
+    config.windowWidth = width;
+    config.windowHeight = height;
     if (platform_.IsOpen()) {
         glViewport(0, 0, width, height);
         glMatrixMode(GL_PROJECTION);

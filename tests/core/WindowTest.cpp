@@ -46,10 +46,13 @@ TEST(Window, LetterboxIsTheLargest16By9Rectangle) {
         {1000, 400, 144, 0, 711, 400},
     };
     Window window;
+    const ConfigData& config = Model::Instance()->GetConfig();
     for (const auto& c : cases) {
         window.Resize(c.width, c.height);
         EXPECT_EQ(window.GetWidth(), c.width);
         EXPECT_EQ(window.GetHeight(), c.height);
+        EXPECT_EQ(config.windowWidth, c.width);
+        EXPECT_EQ(config.windowHeight, c.height);
         EXPECT_EQ(window.GetLetterboxX(), c.x) << c.width << "x" << c.height;
         EXPECT_EQ(window.GetLetterboxY(), c.y) << c.width << "x" << c.height;
         EXPECT_EQ(window.GetLetterboxWidth(), c.boxWidth) << c.width << "x" << c.height;
