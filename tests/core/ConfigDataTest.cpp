@@ -9,7 +9,6 @@
 
 #include "TestPaths.h"
 #include "core/ConfigData.h"
-#include "core/Model.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -168,15 +167,13 @@ TEST(ConfigApply, LiveKeysFollowTheirSavedCopiesAndFullScreenIsHandedOverOnce) {
     EXPECT_EQ(config.Apply(), std::optional<bool>(false));
 }
 
-// The engine object reads the configuration when it is built; without a usable file it ends the
-// process with the log written.
+// Without a usable file the configuration ends the process with the log written.
 struct FatalCase {
     const char* fileText;  // null: no file at all
     const char* lastErrors[2];
 };
 
 TEST(ConfigStartUp, MissingOrEmptyFileEndsTheProcessWithTheLogWritten) {
-    // Each test runs in its own process (ctest), so the forked child builds the engine object itself.
     const FatalCase cases[] = {
         {nullptr, {"ERROR:: Error loading xml: 3", "ERROR:: Could not find Config file!"}},
         {"", {"ERROR:: XML no root", "ERROR:: Invalid Config file!"}},
@@ -191,8 +188,9 @@ TEST(ConfigStartUp, MissingOrEmptyFileEndsTheProcessWithTheLogWritten) {
         }
         EXPECT_EXIT(
             {
+                // Building the engine object (if no earlier test did) reads the same file first.
                 if (chdir(folder.c_str()) == 0) {
-                    Model::Instance();
+                    ConfigData("SaveFile/Config.xml").Load();
                 }
                 std::exit(0);
             },
