@@ -29,7 +29,7 @@ void Model::Destroy() {
 // A missing configuration file ends the process here, through the fatal exit.
 Model::Model() {
     config_.Load();
-    window_.SetHooks({nullptr, [this](bool focused) { focused ? audio_.ResumeAll() : audio_.PauseAll(); }, nullptr});
+    window_.GetHooks().focusChanged = [this](bool focused) { focused ? audio_.ResumeAll() : audio_.PauseAll(); };
 }
 
 Model::~Model() { config_.Save(); }

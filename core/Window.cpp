@@ -191,6 +191,9 @@ void Window::OnResize(int width, int height) {
 }
 
 void Window::OnFocus(bool gained) {
+    if (headless_) {
+        return;  // focus stays present
+    }
     guiInput_ = gained;
     hasFocus_ = gained;
     if (hooks_.focusChanged) {

@@ -12,10 +12,13 @@
 // letterbox inside it, focus and running flags, full screen, and the input
 // script of test runs.
 //
-// Each frame of the main loop: PumpMessages (any number of calls; the first
-// one of a frame also plays that frame's script records), then the input
-// polls, the frame's work and draw, SwapBuffers (which writes the screenshots
-// the script asks for at this frame), and AdvanceFrame at the end.
+// The engine object opens it with Init(window title, configured width and
+// height, configured FullScreen). Each frame of the main loop: PumpMessages
+// (any number of calls; the first one of a frame also plays that frame's
+// script records), KeyEventDispatcher::Poll, Input::Update, the frame's work
+// and draw, SwapBuffers (which first writes the screenshots the script asks
+// for at this frame), and AdvanceFrame at the end of the frame. The loop ends
+// when IsRunning turns false (close, quit, SIGTERM, the script's "quit").
 class Window : public WindowEvents {
 public:
     // Engine parts the window reports to; set once they exist.
@@ -70,7 +73,8 @@ public:
     void ShowOsCursor();
     void HideOsCursor();
 
-    void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
+    // Each engine part fills in its own hook.
+    Hooks& GetHooks() { return hooks_; }
 
     // Frames counted from 0 at the first frame of the main loop.
     void AdvanceFrame() { ++frame_; }

@@ -7,6 +7,7 @@
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <iostream>
 
 namespace {
@@ -54,6 +55,8 @@ PlatformWindow::~PlatformWindow() { Close(); }
 std::string PlatformWindow::Open(const std::string& title, int width, int height, bool fullScreen,
                                  bool& fullScreenRefused) {
     fullScreenRefused = false;
+    // The X11 window class carries the title too, unless the user chose another.
+    setenv("SDL_VIDEO_X11_WMCLASS", title.c_str(), 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return Failure("Fail to register class");
     }

@@ -60,7 +60,7 @@ TEST(Window, LetterboxIsTheLargest16By9Rectangle) {
     }
     // A minimised window reports 0 x 0: the last size stays.
     int resized = 0;
-    window.SetHooks({[&](int, int) { ++resized; }, nullptr, nullptr});
+    window.GetHooks().resized = [&](int, int) { ++resized; };
     window.OnResize(0, 0);
     window.OnResize(1200, 0);
     EXPECT_EQ(window.GetWidth(), 1000);
@@ -71,7 +71,7 @@ TEST(Window, LetterboxIsTheLargest16By9Rectangle) {
 TEST(Window, OpensAtTheRealDrawableSizeWithLetterboxViewport) {
     Window window;
     int resized = 0;
-    window.SetHooks({[&](int, int) { ++resized; }, nullptr, nullptr});
+    window.GetHooks().resized = [&](int, int) { ++resized; };
     ASSERT_TRUE(window.Init("Kestrune_Window", 1366, 800, false));
     EXPECT_TRUE(window.IsRunning());
     EXPECT_EQ(window.GetWidth(), 1600);

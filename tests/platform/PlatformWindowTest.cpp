@@ -48,6 +48,17 @@ TEST_F(PlatformWindowTest, OpensA33CompatibilityContext) {
     EXPECT_EQ(height, 200);
 }
 
+TEST_F(PlatformWindowTest, WindowNameAndClassAreTheTitle) {
+    for (const char* command : {"xdotool search --name '^Kestrune_Window$'", "xdotool search --classname '^Kestrune_Window$'"}) {
+        FILE* pipe = popen(command, "r");
+        ASSERT_NE(pipe, nullptr);
+        char line[64] = {};
+        const bool found = std::fgets(line, sizeof line, pipe) != nullptr;
+        pclose(pipe);
+        EXPECT_TRUE(found) << command;
+    }
+}
+
 TEST_F(PlatformWindowTest, ScreenshotHoldsTheDrawnPixels) {
     glViewport(0, 0, 320, 200);
     glClearColor(0.2f, 0.4f, 0.8f, 1.0f);
