@@ -1,8 +1,25 @@
 #include "core/Model.h"
 
+#include "core/EngineConfiguration.h"
 #include "core/Exception.h"
+#include "core/KeyEventDispatcher.h"
+#include "platform/Clock.h"
+#include "platform/Headless.h"
 
 #include <new>
+
+namespace {
+
+constexpr int kEnterKey = 13;
+
+template <typename Work>
+void Timed(std::uint64_t& bucket, Work&& work) {
+    const std::uint64_t start = TickMilliseconds();
+    work();
+    bucket += TickMilliseconds() - start;
+}
+
+} // namespace
 
 Model* Model::instance_ = nullptr;
 
@@ -26,10 +43,93 @@ void Model::Destroy() {
     }
 }
 
-// A missing configuration file ends the process here, through the fatal exit.
-Model::Model() {
-    config_.Load();
+Model::Model() : frameClock_(IsHeadlessRun()) {
+    debugSettings_.editorMode = EngineConfiguration::Instance().IsEditorMode();
     window_.GetHooks().focusChanged = [this](bool focused) { focused ? audio_.ResumeAll() : audio_.PauseAll(); };
 }
 
-Model::~Model() { config_.Save(); }
+Model::~Model() {
+    config_.Save();
+    stateManager_.ClearAll();
+    // States use the GUI in their clean-up, so it goes after them.
+    gui_.Shutdown();
+}
+
+void Model::Open() {
+    config_.Load();
+    window_.Init(windowTitle_, config_.windowWidth, config_.windowHeight, config_.fullScreen);
+}
+
+void Model::Init() {
+    std::uint64_t start = TickMilliseconds();
+    gui_.Init(static_cast<float>(window_.GetWidth()), static_cast<float>(window_.GetHeight()));
+    logger_.Log(true, 3, "ImGUI Init elapsed: ", TickMilliseconds() - start);
+
+    start = TickMilliseconds();
+    logger_.Log(true, 3, "Game Manager Init elapsed: ", TickMilliseconds() - start);
+
+    start = TickMilliseconds();
+    audio_.Init();
+    logger_.Log(true, 3, "Audio Init elapsed: ", TickMilliseconds() - start);
+}
+
+void Model::Run() {
+    if (!stateManager_.IsRunning()) {
+        return;
+    }
+    do {
+        if (!window_.IsRunning()) {
+            return;
+        }
+        RunFrame();
+    } while (stateManager_.IsRunning());
+}
+
+void Model::RunFrame() {
+    if (const std::optional<bool> fullScreen = config_.Apply()) {
+        window_.SetBorderlessFullscreen(*fullScreen);
+    }
+    stateManager_.ApplyRequest();
+    frameClock_.StartFrame();
+    window_.PumpMessages();
+    // The GUI needs a positive delta time, also while the game is paused.
+    gui_.NewFrame(frameClock_.GetDeltaTime(), static_cast<float>(window_.GetWidth()),
+                  static_cast<float>(window_.GetHeight()));
+    KeyEventDispatcher::Instance()->Poll();
+    Timed(buckets_.input, [this] { input_.Update(window_, GetDeltaTime()); });
+    stateManager_.HandleEvents();
+    Timed(buckets_.logic, [this] {
+        if (window_.HasFocus()) {
+            stateManager_.Update();
+        }
+    });
+    Timed(buckets_.gfx, [this] {
+        stateManager_.Draw();
+        window_.SetFullViewport();
+        gui_.Render();
+        window_.SwapBuffers();
+    });
+    Timed(buckets_.audio, [this] { audio_.Update(window_.HasFocus()); });
+    frameClock_.EndFrame();
+    frameTimeTotal_ += frameClock_.GetFrameMilliseconds();
+    if (input_.IsAltComboReleased(kEnterKey)) {
+        config_.ToggleFullScreen();
+    }
+    ResetEditorIds();
+    window_.AdvanceFrame();
+}
+
+float Model::GetDeltaTime() const { return frameClock_.IsPaused() ? 0.0f : frameClock_.GetDeltaTime(); }
+
+int Model::NextEditorId(int kind) {
+    if (kind < 0 || kind > 2) {
+        return -1;
+    }
+    return editorIds_[kind]++;
+}
+
+void Model::ResetEditorIds() {
+    editorIds_[0] = 1000;
+    editorIds_[1] = 2000;
+    editorIds_[2] = 3000;
+}

@@ -3,41 +3,80 @@
 #include "audio/Audio.h"
 #include "core/ConfigData.h"
 #include "core/DebugSettings.h"
+#include "core/FrameRateController.h"
+#include "core/GameStateManager.h"
+#include "core/GuiContext.h"
 #include "core/Input.h"
 #include "core/Logger.h"
+#include "core/TimingBuckets.h"
 #include "core/Window.h"
 
+#include <cstdint>
 #include <string>
 
 // The engine object: owner of every engine service, reached everywhere through Model::Instance.
+// Instance builds the members only; the entry point then calls Open, Init and Run.
 class Model {
 public:
-    // Creates the engine object on first use (its address is visible before its members are built).
+    // Creates the engine object on first use; its address is visible before its members are built,
+    // so a member built later can already log.
     static Model* Instance();
-    // Destroys the engine object and forgets it.
+    // Destroys the engine object (files written, states cleaned up, log file last) and forgets it.
     static void Destroy();
 
     Model(const Model&) = delete;
     Model& operator=(const Model&) = delete;
 
+    // Loads the configuration (a missing file ends the process through the fatal exit) and opens the
+    // window with its context.
+    void Open();
+    // Sets up the GUI, requests the first game state and starts the audio, logging each phase's time.
+    void Init();
+    // The main loop: until the window or the state stack stops running.
+    void Run();
+
     Logger& GetLogger() { return logger_; }
     DebugSettings& GetDebugSettings() { return debugSettings_; }
     Input& GetInput() { return input_; }
     Audio& GetAudio() { return audio_; }
+    GameStateManager& GetGameStateManager() { return stateManager_; }
+    FrameRateController& GetFrameRateController() { return frameClock_; }
     Window& GetWindow() { return window_; }
     ConfigData& GetConfig() { return config_; }
+    TimingBuckets& GetTimingBuckets() { return buckets_; }
+    std::uint64_t& GetFrameTimeTotal() { return frameTimeTotal_; }
+
+    // 0 while paused, else the frame clock's delta time.
+    float GetDeltaTime() const;
+    bool IsPaused() const { return frameClock_.IsPaused(); }
+    void SetPaused(bool paused) { frameClock_.SetPaused(paused); }
+    std::string GetFPSText() const { return frameClock_.GetFPSText(); }
+
+    // kind 0, 1 or 2: the next value of that GUI id counter (reset every frame to 1000, 2000, 3000);
+    // -1 for any other kind.
+    int NextEditorId(int kind);
 
 private:
     Model();
     ~Model();
 
+    void RunFrame();
+    void ResetEditorIds();
+
     static Model* instance_;
 
+    std::uint64_t frameTimeTotal_ = 0;
     DebugSettings debugSettings_;
     std::string windowTitle_ = "Kestrune_Window";
     Logger logger_;
+    // Before everything that touches the GUI's input (the window's message pump does).
+    GuiContext gui_;
     Input input_;
     Audio audio_;
+    GameStateManager stateManager_;
+    FrameRateController frameClock_;
+    TimingBuckets buckets_;
     Window window_;
+    int editorIds_[3] = {1000, 2000, 3000};
     ConfigData config_;
 };
