@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/MusicCrossFade.h"
+#include "core/SavedState.h"
+#include "core/Vector2D.h"
+
+struct GlobalVariableEntry {
+    std::string name;
+    int value = 0;
+};
+
+// What the engine keeps across scene switches.
+class GlobalState {
+public:
+    static constexpr float kNoRespawn = 999.0f;
+
+    // Sets a variable, replacing the value of one already set under that name.
+    void SetGlobalVariable(const std::string& name, int value);
+    // The variable's value; 0 when it was never set.
+    int GetGlobalVariable(const std::string& name) const;
+    const std::vector<GlobalVariableEntry>& GetGlobalVariables() const { return globalVariables_; }
+    void ClearGlobalVariables() { globalVariables_.clear(); }
+    // Event parameters carry their values as floats: nearest int, saturated, NaN as 0.
+    static int ToGlobalValue(float eventValue);
+
+    // Saved component values of one level (created when missing).
+    LevelSavedState& LevelValues(const std::string& levelFile) { return savedValues_[levelFile]; }
+    // Empties every entity's values of a level, keeping the entries.
+    void ClearLevelValues(const std::string& levelFile);
+    void ClearAllSavedValues() { savedValues_.clear(); }
+    const SavedStateMap& GetSavedValues() const { return savedValues_; }
+
+    // One frame of a pending music cross-fade; runs only while switching is allowed and
+    // clears that permission when the fade ends.
+    void StepCrossFade(float dt, MusicOutput* output, std::string_view missing);
+
+    std::string nextSceneFile;
+    std::string editorLevelPath;
+    std::string exitRequest;
+    MusicCrossFade crossFade;
+    int doorId = -1;
+    bool levelChangeRequested = false;
+    bool respawn = false;
+    bool restartMusic = false;
+    bool switchingAllowed = false;
+    Vector2D respawnPosition{kNoRespawn, kNoRespawn};
+
+private:
+    std::vector<GlobalVariableEntry> globalVariables_;
+    SavedStateMap savedValues_;
+};
