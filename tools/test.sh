@@ -10,3 +10,11 @@ export ALSOFT_DRIVERS=null
 export LIBGL_ALWAYS_SOFTWARE=1
 cd "$root/build"
 xvfb-run -a -s "-screen 0 1600x900x24" ctest --output-on-failure -j "$(nproc)" --timeout 300
+
+# The unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer (clang), in the same
+# build as the fuzz targets, then a bounded fuzz run.
+"$root/tools/build.sh" "$root/build-asan" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DKESTRUNE_SANITIZE=ON -DKESTRUNE_FUZZ=ON -DKESTRUNE_BENCH=OFF
+cd "$root/build-asan"
+xvfb-run -a -s "-screen 0 1600x900x24" ctest --output-on-failure -j "$(nproc)" --timeout 300
+"$root/tools/fuzz.sh" "$root/build-asan" 60

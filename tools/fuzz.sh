@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of a build configured with -DKESTRUNE_FUZZ=ON for a bounded time,
+# from its seed corpus; fails on the first crash or sanitizer report.
+# Usage: tools/fuzz.sh <build dir> [seconds per target]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:?build dir}"
+seconds="${2:-60}"
+shopt -s nullglob
+targets=("$build"/fuzz/fuzz_*)
+if [ ${#targets[@]} -eq 0 ]; then
+  echo "no fuzz targets in $build/fuzz" >&2
+  exit 1
+fi
+for target in "${targets[@]}"; do
+  name="$(basename "$target")"
+  name="${name#fuzz_}"
+  work="$build/fuzz/$name"
+  mkdir -p "$work/corpus" "$work/artifacts"
+  cp -n "$root/tests/fuzz/corpus/$name/"* "$work/corpus/" 2>/dev/null || true
+  echo "fuzzing $name for ${seconds}s"
+  # Standard output carries the engine's log echo: closed to keep the run fast. The log history
+  # grows with every input, which would start a leak scan after each one: the unit tests under
+  # AddressSanitizer check for leaks instead.
+  (cd "$root/game" && "$target" -max_total_time="$seconds" -max_len=4096 -close_fd_mask=1 -detect_leaks=0 \
+      -artifact_prefix="$work/artifacts/" "$work/corpus")
+done
