@@ -5,11 +5,13 @@
 #include "core/DebugSettings.h"
 #include "core/FrameRateController.h"
 #include "core/GameStateManager.h"
+#include "core/GlobalState.h"
 #include "core/GuiContext.h"
 #include "core/Input.h"
 #include "core/Logger.h"
 #include "core/TimingBuckets.h"
 #include "core/Window.h"
+#include "world/Factories.h"
 
 #include <cstdint>
 #include <string>
@@ -42,6 +44,7 @@ public:
     GameStateManager& GetGameStateManager() { return stateManager_; }
     FrameRateController& GetFrameRateController() { return frameClock_; }
     Window& GetWindow() { return window_; }
+    GlobalState& GetGlobalState() { return globalState_; }
     ConfigData& GetConfig() { return config_; }
     TimingBuckets& GetTimingBuckets() { return buckets_; }
     std::uint64_t& GetFrameTimeTotal() { return frameTimeTotal_; }
@@ -55,6 +58,9 @@ public:
     // kind 0, 1 or 2: the next value of that GUI id counter (reset every frame to 1000, 2000, 3000);
     // -1 for any other kind.
     int NextEditorId(int kind);
+
+    static ComponentFactoryMap& GetComponentFactories() { return ComponentFactories(); }
+    static EventFactoryMap& GetEventFactories() { return EventFactories(); }
 
 private:
     Model();
@@ -78,5 +84,6 @@ private:
     TimingBuckets buckets_;
     Window window_;
     int editorIds_[3] = {1000, 2000, 3000};
+    GlobalState globalState_;
     ConfigData config_;
 };
