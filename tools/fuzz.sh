@@ -4,7 +4,7 @@
 # Usage: tools/fuzz.sh <build dir> [seconds per target]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:?build dir}"
+build="$(cd "${1:?build dir}" && pwd)"
 seconds="${2:-60}"
 shopt -s nullglob
 targets=("$build"/fuzz/fuzz_*)
