@@ -16,10 +16,9 @@ xvfb-run -a -s "-screen 0 1600x900x24" ctest --output-on-failure -j "$(nproc)" -
 "$root/tools/build.sh" "$root/build-asan" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DKESTRUNE_SANITIZE=ON -DKESTRUNE_FUZZ=ON -DKESTRUNE_BENCH=OFF
 cd "$root/build-asan"
-# Mesa's driver and SDL's D-Bus connection leak at exit: tests that open a GL context run without
-# leak checks (memory errors are still caught).
-gl_labels='platform|render|e2e'
-xvfb-run -a -s "-screen 0 1600x900x24" ctest --output-on-failure -j "$(nproc)" --timeout 300 -LE "$gl_labels"
+# Mesa's driver and SDL's D-Bus connection leak at exit, so the whole suite runs without leak
+# checks, and the headless object-model, event and physics tests run again with them.
 ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "-screen 0 1600x900x24" \
-  ctest --output-on-failure -j "$(nproc)" --timeout 300 -L "$gl_labels"
+  ctest --output-on-failure -j "$(nproc)" --timeout 300
+ctest --output-on-failure -j "$(nproc)" --timeout 300 -L '^(world|events|physics)$'
 "$root/tools/fuzz.sh" "$root/build-asan" 60
