@@ -7,7 +7,7 @@ packages=(
   libfreetype-dev libsoil-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xfonts-base libgl1-mesa-dri libglx-mesa0 libgl-dev
   fonts-dejavu-core fonts-gamaliel zenity
-  libbox2d-dev sox vorbis-tools xdotool imagemagick
+  libbox2d-dev sox vorbis-tools xdotool imagemagick time
   clang libclang-rt-14-dev
 )
 missing=()

@@ -1,0 +1,130 @@
+#include "support/GameRun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The log lines without their time stamps, between the banners.
+std::vector<std::string> Messages(const std::vector<std::string>& log) {
+    std::vector<std::string> messages;
+    const std::regex stamped(R"(\{ \d\d-\d\d-\d{4} \d\d:\d\d:\d\d \}  (.*))");
+    std::smatch match;
+    for (const std::string& line : log) {
+        if (std::regex_match(line, match, stamped)) {
+            messages.push_back(match[1]);
+        }
+    }
+    return messages;
+}
+
+std::size_t IndexOf(const std::vector<std::string>& lines, const std::string& prefix) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].rfind(prefix, 0) == 0) {
+            return i;
+        }
+    }
+    return lines.size();
+}
+
+void ExpectFramed(const std::vector<std::string>& log) {
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_TRUE(std::regex_match(log[0], std::regex(R"(DATE: \d\d-\d\d-\d{4} \d\d:\d\d:\d\d)"))) << log[0];
+    EXPECT_EQ(log[1], "=============== START LOGGING ===============");
+    EXPECT_EQ(log.back(), "=============== END LOGGING ===============");
+}
+
+} // namespace
+
+TEST(StartupShutdown, ScriptedQuitShutsDownWithTimedStartupLines) {
+    GameRun run;
+    const GameRun::Result result = run.Start({}, "5 quit\n");
+    ASSERT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitStatus, 0) << result.errors;
+    const std::vector<std::string> log = run.LogLines();
+    ExpectFramed(log);
+    const std::vector<std::string> messages = Messages(log);
+    std::size_t previous = 0;
+    for (const char* phase : {"Model Ctor elapsed: ", "ImGUI Init elapsed: ", "Game Manager Init elapsed: ",
+                              "Audio Init elapsed: ", "Model Init elapsed: ", "System Init elapsed: "}) {
+        const std::size_t at = IndexOf(messages, std::string("SYSTEM:: ") + phase);
+        ASSERT_LT(at, messages.size()) << phase;
+        EXPECT_GE(at, previous) << phase;
+        EXPECT_TRUE(std::regex_match(messages[at], std::regex(".*: \\d+"))) << messages[at];
+        previous = at;
+    }
+    EXPECT_LT(IndexOf(messages, "SYSTEM:: Window Close"), messages.size());
+    EXPECT_NE(result.output.find("SYSTEM:: System Init elapsed: "), std::string::npos);
+    EXPECT_TRUE(run.ReadFile("SaveFile/Log/TestVector2D.txt").empty());
+}
+
+TEST(StartupShutdown, MissingConfigurationEndsWithErrorsAndExitOne) {
+    GameRun run;
+    run.RemoveFile("SaveFile/Config.xml");
+    const GameRun::Result result = run.Start({}, "5 quit\n", {true, 20, {}, {}});
+    EXPECT_EQ(result.exitStatus, 1);
+    const std::vector<std::string> log = run.LogLines();
+    ExpectFramed(log);
+    const std::vector<std::string> messages = Messages(log);
+    ASSERT_GE(messages.size(), 2u);
+    EXPECT_EQ(messages[messages.size() - 2], "ERROR:: Error loading xml: 3");
+    EXPECT_EQ(messages.back(), "ERROR:: Could not find Config file!");
+    EXPECT_EQ(IndexOf(messages, "SYSTEM:: Model Ctor elapsed: "), messages.size());
+}
+
+TEST(StartupShutdown, SelfTestReportsPassEveryCheck) {
+    GameRun run;
+    const GameRun::Result result = run.Start({"--selftest"}, "2 quit\n");
+    EXPECT_EQ(result.exitStatus, 0) << result.errors;
+    const struct {
+        const char* file;
+        std::size_t checks;
+    } reports[] = {{"SaveFile/Log/TestVector2D.txt", 18}, {"SaveFile/Log/TestMatrices.txt", 14}};
+    for (const auto& report : reports) {
+        std::istringstream text(run.ReadFile(report.file));
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(text, line);) {
+            lines.push_back(line);
+        }
+        ExpectFramed(lines);
+        ASSERT_EQ(lines.size(), report.checks + 3) << report.file;
+        for (std::size_t i = 2; i + 1 < lines.size(); ++i) {
+            EXPECT_TRUE(std::regex_match(lines[i], std::regex("(Mtx33|Vec2).*: \t+Pass"))) << lines[i];
+        }
+    }
+    const std::string states = run.ReadFile("SaveFile/Log/TestGameStates.txt");
+    EXPECT_NE(states.find("System Initialized\nLevel1::Level1 Construction\n"), std::string::npos);
+    EXPECT_NE(states.find("Level2::Cleanup\nSystem End\n"), std::string::npos);
+    const std::vector<std::string> messages = Messages(run.LogLines());
+    EXPECT_GT(IndexOf(messages, "SYSTEM:: UNIT TESTING FOR ENGINE"), IndexOf(messages, "SYSTEM:: Window Close"));
+}
+
+TEST(StartupShutdown, UnknownArgumentPrintsUsageAndExitsTwo) {
+    GameRun run;
+    const GameRun::Result result = run.Start({"--editor", "--fast"});
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_EQ(result.errors, "usage: kestrune [--editor] [--selftest]\n");
+    EXPECT_TRUE(run.ReadFile("SaveFile/Log/logfile.txt").empty());
+}
+
+// A short idle measurement (about 3 s of real frames) to keep the suite fast.
+TEST(StartupShutdown, IdleGameUsesAtMostAQuarterOfACore) {
+    GameRun run;
+    const std::string timing = (run.GameDir().parent_path() / "time.txt").string();
+    GameRun::Options options;
+    options.headless = false;
+    options.wrapper = {"/usr/bin/time", "-f", "%e %U %S", "-o", timing};
+    const GameRun::Result result = run.Start({}, "180 quit\n", options);
+    ASSERT_EQ(result.exitStatus, 0) << result.errors;
+    double wall = 0, user = 0, system = 0;
+    std::ifstream(timing) >> wall >> user >> system;
+    EXPECT_GE(wall, 2.5);
+    EXPECT_LE(user + system, 0.25 * wall) << "user " << user << " s, system " << system << " s over " << wall << " s";
+}
