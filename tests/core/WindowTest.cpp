@@ -8,6 +8,7 @@
 #include "support/PngImage.h"
 
 #include <GL/glew.h>
+#include <imgui.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -151,4 +152,34 @@ TEST(WarningBox, HeadlessRunLogsTheText) {
     LogCapture capture;
     ShowWarningBox("Missing texture");
     EXPECT_TRUE(Logged(capture, ":: WARNING BOX: Missing texture\n"));
+}
+
+TEST(Window, GuiGetsKeysTextAndWheelWhileFocused) {
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    Window window;
+    window.OnKey(0x41, true);
+    window.OnKey(1, true);  // mouse buttons reach the GUI through the frame start, not as keys
+    window.OnText("ab");
+    EXPECT_TRUE(io.KeysDown[0x41]);
+    EXPECT_FALSE(io.KeysDown[1]);
+    EXPECT_EQ(io.InputQueueCharacters.Size, 2);
+
+    window.OnWheel(2);
+    EXPECT_FLOAT_EQ(io.MouseWheel, 2.0f);
+    EXPECT_EQ(window.TakeMouseWheel(), 2);
+    EXPECT_EQ(window.TakeMouseWheel(), 0);
+    io.WantCaptureMouse = true;  // the pointer is over a GUI window
+    window.OnWheel(-1);
+    EXPECT_FLOAT_EQ(io.MouseWheel, 1.0f);
+    EXPECT_EQ(window.TakeMouseWheel(), 0);
+
+    window.OnFocus(false);
+    window.OnKey(0x42, true);
+    window.OnText("c");
+    EXPECT_FALSE(io.KeysDown[0x42]);
+    EXPECT_EQ(io.InputQueueCharacters.Size, 2);
+    EXPECT_TRUE(InputDevices::Instance().Keys().IsDown(0x42));  // the game's table still sees it
+    InputDevices::Instance().Keys().ReleaseAll();
+    ImGui::DestroyContext();
 }

@@ -1,10 +1,13 @@
+#include "platform/InputDevices.h"
 #include "platform/PlatformWindow.h"
 #include "platform/Screenshot.h"
 #include "platform/SharedGlContext.h"
+#include "platform/WindowEvents.h"
 
 #include "support/PngImage.h"
 
 #include <GL/glew.h>
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -17,7 +20,8 @@ class PlatformWindowTest : public testing::Test {
 protected:
     void SetUp() override {
         bool refused = true;
-        ASSERT_EQ(window.Open("Kestrune_Window", 320, 200, false, refused), "");
+        // A title of its own: other tests may have windows open on the same display.
+        ASSERT_EQ(window.Open("Kestrune_Window_platform_test", 320, 200, false, refused), "");
         EXPECT_FALSE(refused);
     }
 
@@ -49,7 +53,8 @@ TEST_F(PlatformWindowTest, OpensA33CompatibilityContext) {
 }
 
 TEST_F(PlatformWindowTest, WindowNameAndClassAreTheTitle) {
-    for (const char* command : {"xdotool search --name '^Kestrune_Window$'", "xdotool search --classname '^Kestrune_Window$'"}) {
+    for (const char* command : {"xdotool search --name '^Kestrune_Window_platform_test$'",
+                                "xdotool search --classname '^Kestrune_Window_platform_test$'"}) {
         FILE* pipe = popen(command, "r");
         ASSERT_NE(pipe, nullptr);
         char line[64] = {};
@@ -105,4 +110,94 @@ TEST_F(PlatformWindowTest, SharedContextSeesTheMainContextsObjectsOnAWorker) {
     EXPECT_FALSE(shared.IsValid());
     EXPECT_EQ(glIsTexture(texture), GL_TRUE);
     glDeleteTextures(1, &texture);
+}
+
+namespace {
+
+struct RecordedEvents : WindowEvents {
+    std::vector<std::string> log;
+    void OnClose() override { log.push_back("close"); }
+    void OnResize(int w, int h) override { log.push_back("resize " + std::to_string(w) + "x" + std::to_string(h)); }
+    void OnFocus(bool gained) override { log.push_back(gained ? "focus" : "blur"); }
+    void OnKey(int key, bool down) override { log.push_back((down ? "down " : "up ") + std::to_string(key)); }
+    void OnText(const std::string& text) override { log.push_back("text " + text); }
+    void OnWheel(int steps) override { log.push_back("wheel " + std::to_string(steps)); }
+    void OnDrop(const std::string& path) override { log.push_back("drop " + path); }
+};
+
+void PushKey(Uint32 type, SDL_Scancode scancode) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.scancode = scancode;
+    SDL_PushEvent(&event);
+}
+
+void PushButton(Uint32 type, Uint8 button) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = button;
+    SDL_PushEvent(&event);
+}
+
+void PushWindowEvent(Uint8 kind) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+    event.window.event = kind;
+    SDL_PushEvent(&event);
+}
+
+void PushDrop(Uint32 type, const char* path) {
+    SDL_Event event{};
+    event.type = type;
+    event.drop.file = path != nullptr ? SDL_strdup(path) : nullptr;
+    SDL_PushEvent(&event);
+}
+
+} // namespace
+
+TEST_F(PlatformWindowTest, OnePumpTranslatesEveryPendingEvent) {
+    RecordedEvents events;
+    window.PumpEvents(events);  // what the desktop sent at creation
+    events.log.clear();
+
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_KP_ENTER);
+    PushKey(SDL_KEYUP, SDL_SCANCODE_RCTRL);
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_LGUI);  // no virtual key: dropped
+    PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT);
+    PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_X2);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = 2;
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    SDL_PushEvent(&wheel);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(text.text.text, "\xc3\xa9", sizeof text.text.text);
+    SDL_PushEvent(&text);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 12;
+    motion.motion.y = 34;
+    SDL_PushEvent(&motion);
+    PushDrop(SDL_DROPBEGIN, nullptr);
+    PushDrop(SDL_DROPFILE, "/tmp/first.xml");
+    PushDrop(SDL_DROPFILE, "/tmp/second.xml");
+    PushDrop(SDL_DROPCOMPLETE, nullptr);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    PushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+    PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+    window.PumpEvents(events);
+
+    const std::vector<std::string> expected = {
+        "down 13", "up 163", "down 2", "up 6", "wheel -2", "text \xc3\xa9", "drop /tmp/first.xml",
+        "blur", "focus", "resize 320x200", "close",
+    };
+    EXPECT_EQ(events.log, expected);
+    EXPECT_EQ(InputDevices::Instance().CursorX(), 12);
+    EXPECT_EQ(InputDevices::Instance().CursorY(), 34);
+    events.log.clear();
+    window.PumpEvents(events);
+    EXPECT_TRUE(events.log.empty());
 }
