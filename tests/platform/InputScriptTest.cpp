@@ -2,7 +2,8 @@
 #include "platform/InputDevices.h"
 #include "platform/InputScript.h"
 #include "platform/ScriptPlayer.h"
-#include "platform/WindowEvents.h"
+
+#include "support/RecordedWindowEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -111,27 +112,12 @@ TEST(InputScript, MalformedLineReportsItsNumber) {
     }
 }
 
-namespace {
-
-struct RecordedEvents : WindowEvents {
-    std::vector<std::string> log;
-    void OnClose() override { log.push_back("close"); }
-    void OnResize(int w, int h) override { log.push_back("resize " + std::to_string(w) + " " + std::to_string(h)); }
-    void OnFocus(bool gained) override { log.push_back(gained ? "focus" : "blur"); }
-    void OnKey(int key, bool down) override { log.push_back((down ? "down " : "up ") + std::to_string(key)); }
-    void OnText(const std::string& text) override { log.push_back("text " + text); }
-    void OnWheel(int steps) override { log.push_back("wheel " + std::to_string(steps)); }
-    void OnDrop(const std::string& path) override { log.push_back("drop " + path); }
-};
-
-} // namespace
-
 TEST(ScriptPlayer, AppliesEachFrameOnceToEventsAndDevices) {
     ScriptPlayer player;
     player.Load(Parse("0 tap ESC\n0 move 10 20\n1 wheel 3\n1 text hi\n2 drop a.xml\n2 dialog b.xml\n"
                       "3 pad on\n3 pad-down A\n3 stick L 1 -1\n3 trigger R 1\n4 shot s.png\n4 quit\n"));
     InputDevices& devices = InputDevices::Instance();
-    RecordedEvents events;
+    RecordedWindowEvents events;
     player.ApplyFrame(0, events, devices);
     player.ApplyFrame(0, events, devices);
     EXPECT_EQ(devices.CursorX(), 10);

@@ -2,9 +2,9 @@
 #include "platform/PlatformWindow.h"
 #include "platform/Screenshot.h"
 #include "platform/SharedGlContext.h"
-#include "platform/WindowEvents.h"
 
 #include "support/PngImage.h"
+#include "support/RecordedWindowEvents.h"
 
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
@@ -114,17 +114,6 @@ TEST_F(PlatformWindowTest, SharedContextSeesTheMainContextsObjectsOnAWorker) {
 
 namespace {
 
-struct RecordedEvents : WindowEvents {
-    std::vector<std::string> log;
-    void OnClose() override { log.push_back("close"); }
-    void OnResize(int w, int h) override { log.push_back("resize " + std::to_string(w) + "x" + std::to_string(h)); }
-    void OnFocus(bool gained) override { log.push_back(gained ? "focus" : "blur"); }
-    void OnKey(int key, bool down) override { log.push_back((down ? "down " : "up ") + std::to_string(key)); }
-    void OnText(const std::string& text) override { log.push_back("text " + text); }
-    void OnWheel(int steps) override { log.push_back("wheel " + std::to_string(steps)); }
-    void OnDrop(const std::string& path) override { log.push_back("drop " + path); }
-};
-
 void PushKey(Uint32 type, SDL_Scancode scancode) {
     SDL_Event event{};
     event.type = type;
@@ -157,7 +146,7 @@ void PushDrop(Uint32 type, const char* path) {
 } // namespace
 
 TEST_F(PlatformWindowTest, OnePumpTranslatesEveryPendingEvent) {
-    RecordedEvents events;
+    RecordedWindowEvents events;
     window.PumpEvents(events);  // what the desktop sent at creation
     events.log.clear();
 
