@@ -1,0 +1,764 @@
+#!/usr/bin/env python3
+"""Draws every sprite of the shipped game into game/Sprites/ (deterministic).
+
+Usage: tools/make_sprites.py [--only SUBSTRING]
+The art keeps one night-time palette: deep blue skies and stone, dark greens and
+wood, warm lamp light as the accent, dark outlines and simple top-lit shading.
+"""
+import math
+import os
+import sys
+
+from sprite_canvas import Canvas, Rng, clamp, fbm, hash01, hexc, mix, shade, text_width, \
+    value_noise, with_alpha
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "game", "Sprites")
+
+OUTLINE = hexc("#0a0b14")
+NIGHT0, NIGHT1, NIGHT2, HORIZON = hexc("#060915"), hexc("#111a38"), hexc("#25315d"), hexc("#4a4a78")
+MOON = hexc("#efe9cf")
+STONE_D, STONE, STONE_L = hexc("#272b3a"), hexc("#444a5e"), hexc("#6a7088")
+EARTH_D, EARTH, EARTH_L = hexc("#1e1614"), hexc("#35261f"), hexc("#4d362a")
+GRASS_D, GRASS, GRASS_L = hexc("#16291f"), hexc("#24452f"), hexc("#3f6a48")
+WOOD_D, WOOD, WOOD_L = hexc("#33200f"), hexc("#5b3920"), hexc("#87592f")
+IRON, IRON_L = hexc("#23252e"), hexc("#4b4f5e")
+LAMP, LAMP_HOT, EMBER = hexc("#ffc966"), hexc("#fff2c8"), hexc("#ff8f3a")
+CLOAK_D, CLOAK, CLOAK_L = hexc("#14303c"), hexc("#21505f"), hexc("#3a7a87")
+SKIN, SCARF = hexc("#e3d2b5"), hexc("#d9772f")
+SHADE_D, SHADE, SHADE_L = hexc("#120a1c"), hexc("#2a173d"), hexc("#4a2c66")
+EYE_RED = hexc("#ff3b3b")
+ENERGY, ENERGY_HOT = hexc("#5fe6ff"), hexc("#e6fdff")
+PAPER, INK = hexc("#e9dcb8"), hexc("#3a2a1c")
+WHITE, CLEAR = (1.0, 1.0, 1.0, 1.0), (0.0, 0.0, 0.0, 0.0)
+
+
+def vertical(top, bottom, y0, y1):
+    """Paint function: vertical gradient from `top` at y0 to `bottom` at y1."""
+    span = float(y1 - y0) or 1.0
+    return lambda x, y: mix(top, bottom, clamp((y - y0) / span))
+
+
+def radial(inner, outer, cx, cy, radius):
+    return lambda x, y: mix(inner, outer, clamp(math.hypot(x - cx, y - cy) / radius))
+
+
+def save(canvas, relative):
+    path = os.path.join(ROOT, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    canvas.save_png(path)
+
+
+def sheet(frames, columns):
+    """Lays equal frames out left to right, top to bottom."""
+    fw, fh = frames[0].w, frames[0].h
+    rows = (len(frames) + columns - 1) // columns
+    out = Canvas(fw * columns, fh * rows)
+    for i, frame in enumerate(frames):
+        out.draw(frame, (i % columns) * fw, (i // columns) * fh)
+    return out
+
+
+def label(c, cx, y, text, cell, colour, shadow=OUTLINE, spacing=1):
+    """Centred text with a drop shadow and a dark outline."""
+    pad = cell + 2
+    width = text_width(text, cell, spacing)
+    ox, oy = int(cx - width / 2.0) - pad, int(y) - pad
+    layer = Canvas(width + 2 * pad, 7 * cell + 2 * pad)
+    layer.text(cx - width / 2.0 - ox, y - oy, text, cell,
+               vertical(shade(colour, 1.15), shade(colour, 0.8), pad, pad + 7 * cell), spacing)
+    layer.outline(shadow, max(1, cell // 3))
+    c.draw(layer, ox + max(1, cell // 3), oy + max(1, cell // 3), 0.6)
+    c.draw(layer, ox, oy)
+
+
+# ---------------------------------------------------------------- placeholders
+def make_basics():
+    save(Canvas(4, 4), "invisible.png")
+
+    grid = Canvas(32, 32, WHITE)
+    for i in range(32):
+        for x, y in ((i, 0), (i, 31), (0, i), (31, i)):
+            grid.r[y * 32 + x] = grid.g[y * 32 + x] = grid.b[y * 32 + x] = 0.72
+    save(grid, "gridbox.png")
+
+    circle = Canvas(64, 64)
+    circle.glow(32, 32, 32, WHITE, 1.0, 1.6)
+    save(circle, "circle.png")
+
+    dot = Canvas(32, 32)
+    dot.glow(16, 16, 16, WHITE, 1.0, 1.4)
+    dot.circle(16, 16, 4, WHITE)
+    save(dot, "particle_dot.png")
+
+    aim = Canvas(16, 16)
+    aim.glow(8, 8, 8, LAMP, 0.9, 1.5)
+    aim.circle(8, 8, 2.5, LAMP_HOT)
+    save(aim, "aimdot.png")
+
+
+def make_cursor():
+    frames = []
+    for f in range(20):
+        c = Canvas(96, 96)
+        phase = f / 20.0 * 2 * math.pi
+        tip = (6, 6)
+        arrow = [tip, (6, 66), (22, 52), (34, 78), (46, 72), (34, 47), (56, 46)]
+        c.polygon(arrow, vertical(hexc("#dfe6f5"), hexc("#8d9bbd"), 6, 78))
+        c.polygon([tip, (6, 40), (24, 30)], with_alpha(WHITE, 0.35))
+        c.outline(OUTLINE, 3)
+        ember = (58 + 4 * math.cos(phase), 70 + 4 * math.sin(phase))
+        c.glow(ember[0], ember[1], 22 + 4 * math.sin(phase * 2), EMBER, 0.55, 1.8)
+        c.circle(ember[0], ember[1], 5 + math.sin(phase * 2), LAMP_HOT)
+        frames.append(c)
+    save(sheet(frames, 5), "assets/mouse_anim_cut.png")
+
+
+# ---------------------------------------------------------------- tiles
+def make_tiles():
+    size = 32
+    for variant in (0, 1):
+        seed = 11 + variant * 7
+        cap = Canvas(size, size)
+        for y in range(size):
+            for x in range(size):
+                n = fbm(x / 8.0, y / 8.0, seed, 3, wrap=4)
+                edge = 8 + 3 * value_noise(x / 4.0, 0.5, seed + 3, wrap=8)
+                if y < edge:
+                    col = mix(GRASS_L, GRASS, clamp(y / edge + n * 0.4 - 0.2))
+                else:
+                    col = mix(EARTH_L, EARTH_D, clamp((y - edge) / 24.0 + n * 0.5 - 0.25))
+                if edge - 1.5 < y < edge:
+                    col = shade(col, 0.7)
+                cap.blend(x, y, col)
+        for x in range(0, size, 3):
+            h = 3 + 5 * hash01(x, variant, 5)
+            cap.line(x + 1, 4, x + 1 + (hash01(x, 1, 9) - 0.5) * 3, 4 - h, 1.2, GRASS_L, caps=False)
+        rng = Rng(99 + variant)
+        for _ in range(4):
+            px, py = rng.uniform(3, 29), rng.uniform(15, 29)
+            cap.ellipse(px, py, 2.2, 1.6, STONE)
+            cap.ellipse(px - 0.5, py - 0.6, 1.1, 0.7, STONE_L)
+        save(cap, "tiles/ground%s.png" % ("" if variant == 0 else "_b"))
+
+        fill = Canvas(size, size)
+        for y in range(size):
+            for x in range(size):
+                n = fbm(x / 8.0, y / 8.0, seed + 40, 4, wrap=4)
+                fill.blend(x, y, mix(EARTH, EARTH_D, clamp(n * 1.4 - 0.2)))
+        rng = Rng(7 + variant)
+        for _ in range(3):
+            px, py = rng.uniform(4, 28), rng.uniform(4, 28)
+            r = rng.uniform(2, 3.5)
+            fill.ellipse(px, py, r + 0.8, r * 0.7 + 0.8, OUTLINE)
+            fill.ellipse(px, py, r, r * 0.7, STONE_D)
+            fill.ellipse(px - 0.6, py - 0.6, r * 0.5, r * 0.3, STONE)
+        save(fill, "tiles/ground_fill%s.png" % ("" if variant == 0 else "_b"))
+
+        wall = Canvas(size, size, STONE_D)
+        for row in range(2):
+            y0 = row * 16
+            shift = (8 + variant * 8) if row else variant * 8
+            for k in range(-1, 2):
+                x0 = k * 16 + shift
+                base = mix(STONE, STONE_L, hash01(k % 2 + row * 3, variant, 21) * 0.5)
+                wall.rect(x0 + 1, y0 + 1, x0 + 15, y0 + 15,
+                          lambda x, y, b=base, s=seed: shade(b, 0.75 + 0.45 * fbm(x / 4.0, y / 4.0, s, 2, wrap=8)))
+                wall.rect(x0 + 1, y0 + 1, x0 + 15, y0 + 2.5, with_alpha(STONE_L, 0.8))
+                wall.rect(x0 + 1, y0 + 13.5, x0 + 15, y0 + 15, with_alpha(STONE_D, 0.9))
+        save(wall, "tiles/wall%s.png" % ("" if variant == 0 else "_b"))
+
+    plank = Canvas(size, size)
+    for y in range(size):
+        for x in range(size):
+            board = 0 if y < 16 else 1
+            grain = value_noise(x / 8.0, y * 1.5, 31 + board, wrap=4)
+            col = mix(WOOD_L, WOOD, clamp(0.3 + grain * 0.6 + (y % 16) / 30.0))
+            plank.blend(x, y, col)
+    for y0 in (0, 16):
+        plank.rect(0, y0, 32, y0 + 2, with_alpha(shade(WOOD_L, 1.2), 0.9))
+        plank.rect(0, y0 + 14, 32, y0 + 16, WOOD_D)
+    for cx, cy in ((5, 8), (27, 24)):
+        plank.circle(cx, cy, 1.6, IRON)
+        plank.circle(cx - 0.4, cy - 0.4, 0.7, IRON_L)
+    save(plank, "tiles/platform.png")
+
+
+# ---------------------------------------------------------------- backgrounds
+def make_sky(path, width, height, seed, moon_x):
+    c = Canvas(width, height)
+    c.fill(vertical(NIGHT0, HORIZON, 0, height))
+    rng = Rng(seed)
+    for _ in range(width * height // 900):
+        x, y = rng.uniform(0, width), rng.uniform(0, height * 0.75)
+        b = rng.uniform(0.3, 1.0) * (1.0 - y / height)
+        c.circle(x, y, rng.uniform(0.5, 1.3), with_alpha(mix(MOON, WHITE, 0.5), b))
+    mx, my = moon_x, height * 0.24
+    c.glow(mx, my, height * 0.45, with_alpha(hexc("#9fb3e6"), 1.0), 0.35, 2.2)
+    c.circle(mx, my, height * 0.085, radial(MOON, shade(MOON, 0.82), mx - 6, my - 6, height * 0.1))
+    for k, (dx, dy, r) in enumerate(((-8, 4, 4), (6, -5, 3), (3, 9, 2.5))):
+        c.circle(mx + dx * height / 360.0, my + dy * height / 360.0, r * height / 360.0,
+                 with_alpha(shade(MOON, 0.75), 0.6))
+    for band in range(3):
+        cy = height * (0.35 + band * 0.14)
+        for x in range(width):
+            n = fbm(x / 90.0, band * 3.1, seed + band, 3)
+            thick = max(0.0, n - 0.52) * height * 0.18
+            for y in range(int(cy - thick), int(cy + thick) + 1):
+                if 0 <= y < height:
+                    c.blend(x, y, with_alpha(hexc("#5a5f8c"), 0.16))
+    save(c, path)
+
+
+def silhouette(c, heights, colour, top_colour=None):
+    """Fills columns from their height function down to the bottom edge."""
+    for x in range(c.w):
+        top = heights(x)
+        for y in range(max(0, int(top)), c.h):
+            cov = clamp(y + 1 - top)
+            col = colour if top_colour is None else mix(top_colour, colour, clamp((y - top) / 14.0))
+            c.blend(x, y, col, cov)
+
+
+def pine_profile(width, height, seed, count, min_h, max_h):
+    rng = Rng(seed)
+    trees = [(rng.uniform(0, width), rng.uniform(min_h, max_h), rng.uniform(0.22, 0.32))
+             for _ in range(count)]
+
+    def top(x):
+        best = height * 0.92 - fbm(x / 60.0, 0.3, seed, 3) * height * 0.12
+        for tx, th, slope in trees:
+            d = abs(x - tx)
+            saw = (math.sin(d * 0.9) * 0.5 + 0.5) * th * 0.04
+            y = height - th + d / slope + saw
+            best = min(best, y)
+        return best
+    return top
+
+
+def make_forest_layers():
+    w, h = 1800, 240
+    far = Canvas(w, h)
+    silhouette(far, pine_profile(w, h, 5, 70, 90, 200), hexc("#1a2242"), hexc("#2d3966"))
+    save(far, "backgrounds/forest_far.png")
+
+    w2, h2 = 1800, 300
+    near = Canvas(w2, h2)
+    silhouette(near, pine_profile(w2, h2, 17, 34, 150, 290), hexc("#0f1526"), hexc("#1d2a45"))
+    save(near, "backgrounds/forest_near.png")
+
+
+def make_town_layers():
+    w, h = 1800, 260
+    far = Canvas(w, h)
+    rng = Rng(23)
+    houses = []
+    x = 0.0
+    while x < w:
+        bw = rng.uniform(70, 150)
+        bh = rng.uniform(70, 150)
+        houses.append((x, bw, bh, rng.uniform(18, 50), rng.next() < 0.6))
+        x += bw + rng.uniform(-10, 30)
+    body = hexc("#1b2343")
+    roof = hexc("#151b34")
+    for hx, bw, bh, roof_h, chimney in houses:
+        base = h - 20
+        far.rect(hx, base - bh, hx + bw, h, body)
+        far.polygon([(hx - 6, base - bh), (hx + bw / 2.0, base - bh - roof_h), (hx + bw + 6, base - bh)], roof)
+        if chimney:
+            far.rect(hx + bw * 0.7, base - bh - roof_h * 0.9, hx + bw * 0.7 + 10, base - bh - roof_h * 0.3, roof)
+        for wy in range(int(base - bh + 14), int(base - 20), 34):
+            for wx in range(int(hx + 12), int(hx + bw - 20), 30):
+                if hash01(wx, wy, 3) < 0.45:
+                    far.glow(wx + 6, wy + 8, 22, LAMP, 0.25, 2.0)
+                    far.rect(wx, wy, wx + 12, wy + 16, mix(LAMP, EMBER, hash01(wx, wy, 4) * 0.6))
+                    far.rect(wx + 5.5, wy, wx + 6.5, wy + 16, body)
+                else:
+                    far.rect(wx, wy, wx + 12, wy + 16, hexc("#10152a"))
+    far.rect(0, h - 20, w, h, roof)
+    save(far, "backgrounds/town_far.png")
+
+    near = Canvas(w, 200)
+    silhouette(near, lambda x: 200 - 70 - fbm(x / 40.0, 0.7, 41, 4) * 70, hexc("#0e1a1a"), hexc("#1f3430"))
+    for px in range(20, w, 90):
+        near.rect(px, 60, px + 8, 200, hexc("#0c1112"))
+    save(near, "backgrounds/town_near.png")
+
+
+# ---------------------------------------------------------------- decorations
+def make_decorations():
+    tree = Canvas(300, 420)
+    bark = vertical(hexc("#2b2230"), hexc("#141019"), 0, 420)
+
+    def branch(x, y, ang, length, width, depth):
+        if depth == 0 or width < 1.2:
+            return
+        x2 = x + math.cos(ang) * length
+        y2 = y - math.sin(ang) * length
+        tree.line(x, y, x2, y2, width, bark)
+        for k, spread in enumerate((-0.5, 0.45)):
+            r = hash01(int(x2), int(y2), k + depth)
+            branch(x2, y2, ang + spread + (r - 0.5) * 0.4, length * (0.62 + r * 0.15),
+                   width * 0.62, depth - 1)
+    tree.polygon([(120, 420), (135, 300), (128, 220), (160, 220), (168, 300), (190, 420)], bark)
+    branch(145, 230, math.pi / 2, 90, 22, 6)
+    tree.outline(OUTLINE, 2)
+    save(tree, "decor/tree_dead.png")
+
+    fence = Canvas(320, 120)
+    for px in range(10, 320, 60):
+        fence.polygon([(px, 120), (px, 22), (px + 8, 12), (px + 16, 22), (px + 16, 120)],
+                      vertical(WOOD_L, WOOD_D, 12, 120))
+    for ry in (40, 80):
+        fence.rect(0, ry, 320, ry + 12, vertical(WOOD_L, WOOD, ry, ry + 12))
+        fence.rect(0, ry + 10, 320, ry + 12, WOOD_D)
+    fence.outline(OUTLINE, 2)
+    save(fence, "decor/fence.png")
+
+    sign = Canvas(140, 200)
+    sign.rect(62, 40, 78, 200, vertical(WOOD_L, WOOD_D, 40, 200))
+    sign.polygon([(14, 40), (112, 40), (132, 62), (112, 84), (14, 84)], vertical(WOOD_L, WOOD, 40, 84))
+    sign.text(26, 52, "EAST", 4, INK)
+    sign.outline(OUTLINE, 2)
+    save(sign, "decor/signpost.png")
+
+    grass = Canvas(512, 96)
+    rng = Rng(77)
+    for _ in range(240):
+        x = rng.uniform(0, 512)
+        h = rng.uniform(25, 90)
+        lean = rng.uniform(-18, 18)
+        col = mix(hexc("#0b1610"), GRASS_D, rng.next())
+        grass.polygon([(x - 3, 96), (x + lean, 96 - h), (x + 3, 96)], col)
+    save(grass, "decor/grass_front.png")
+
+    vines = Canvas(512, 160)
+    vines.rect(0, 0, 512, 14, hexc("#0b1410"))
+    for k in range(26):
+        x = 10 + k * 19.5 + hash01(k, 0, 3) * 8
+        length = 40 + hash01(k, 1, 3) * 110
+        pts = [(x + math.sin(t * 0.35 + k) * 5, t) for t in range(0, int(length), 6)]
+        vines.polyline(pts, 3, hexc("#0d1a14"))
+        for t in range(10, int(length), 14):
+            px = x + math.sin(t * 0.35 + k) * 5
+            vines.ellipse(px + 5, t, 6, 3, hexc("#12241a"))
+    save(vines, "decor/vines_front.png")
+
+    bush = Canvas(260, 140)
+    for k in range(9):
+        cx = 30 + k * 25 + hash01(k, 2, 8) * 10
+        cy = 90 - hash01(k, 3, 8) * 40
+        bush.circle(cx, cy, 30 + hash01(k, 4, 8) * 16, hexc("#0c1712"))
+    bush.rect(10, 100, 250, 140, hexc("#0c1712"))
+    save(bush, "decor/bush_front.png")
+
+    fog = Canvas(512, 128)
+    for y in range(128):
+        fall = math.sin(math.pi * y / 128.0)
+        for x in range(512):
+            n = fbm(x / 70.0, y / 30.0, 61, 3, wrap=0)
+            fog.blend(x, y, with_alpha(hexc("#aab6d6"), clamp((n - 0.35) * 0.6) * fall))
+    save(fog, "decor/fog.png")
+
+
+# ---------------------------------------------------------------- props
+def make_props():
+    lamp = Canvas(80, 300)
+    lamp.rect(34, 70, 46, 290, vertical(IRON_L, IRON, 70, 290))
+    lamp.rect(26, 280, 54, 300, IRON)
+    lamp.rect(24, 58, 56, 66, IRON)
+    lamp.polygon([(22, 58), (40, 36), (58, 58)], IRON)
+    lamp.rect(26, 66, 54, 104, radial(LAMP_HOT, EMBER, 40, 84, 26))
+    lamp.rect(38.5, 66, 41.5, 104, IRON)
+    lamp.rect(22, 104, 58, 112, IRON)
+    lamp.circle(40, 32, 5, IRON_L)
+    lamp.outline(OUTLINE, 2)
+    lamp.glow(40, 85, 34, LAMP, 0.45, 2.0)
+    save(lamp, "props/lamp.png")
+
+    glow = Canvas(128, 128)
+    glow.glow(64, 64, 64, LAMP, 0.85, 2.2)
+    glow.glow(64, 64, 24, LAMP_HOT, 0.7, 1.5)
+    save(glow, "props/lamp_glow.png")
+
+    door = Canvas(150, 240)
+    door.rect(0, 0, 150, 240, vertical(STONE_L, STONE_D, 0, 240))
+    for y0 in range(0, 240, 30):
+        door.rect(0, y0, 150, y0 + 2, with_alpha(STONE_D, 0.8))
+    door.polygon([(18, 240)] + [(75 + 57 * math.cos(a / 20.0 * math.pi), 70 - 57 * math.sin(a / 20.0 * math.pi))
+                                for a in range(20, -1, -1)] + [(132, 240)], hexc("#0d0b10"))
+    door.polygon([(26, 240)] + [(75 + 49 * math.cos(a / 20.0 * math.pi), 72 - 49 * math.sin(a / 20.0 * math.pi))
+                                for a in range(20, -1, -1)] + [(124, 240)], vertical(WOOD_L, WOOD_D, 20, 240))
+    for px in (50, 75, 100):
+        door.rect(px - 1, 30, px + 1, 240, with_alpha(WOOD_D, 0.9))
+    for py in (90, 190):
+        door.rect(26, py, 124, py + 10, IRON)
+        for px in (36, 114):
+            door.circle(px, py + 5, 2.5, IRON_L)
+    door.rect(60, 46, 90, 74, radial(LAMP_HOT, EMBER, 75, 60, 22))
+    door.rect(74, 46, 76, 74, IRON)
+    door.rect(60, 59, 90, 61, IRON)
+    door.circle(108, 150, 5, IRON_L)
+    door.outline(OUTLINE, 2)
+    save(door, "props/door.png")
+
+    crate = Canvas(100, 96)
+    crate.rect(2, 2, 98, 94, vertical(WOOD_L, WOOD, 2, 94))
+    for y0 in (2, 32, 62):
+        crate.rect(2, y0 + 28, 98, y0 + 30, WOOD_D)
+    crate.rect(2, 2, 98, 12, shade(WOOD, 0.8))
+    crate.rect(2, 84, 98, 94, shade(WOOD, 0.8))
+    crate.rect(2, 2, 12, 94, shade(WOOD, 0.8))
+    crate.rect(88, 2, 98, 94, shade(WOOD, 0.8))
+    crate.line(12, 14, 88, 82, 9, shade(WOOD_L, 0.95))
+    crate.line(12, 14, 88, 82, 2, with_alpha(WOOD_D, 0.6))
+    for cx, cy in ((7, 7), (93, 7), (7, 89), (93, 89)):
+        crate.circle(cx, cy, 2.5, IRON_L)
+    crate.outline(OUTLINE, 2)
+    save(crate, "props/crate.png")
+
+    note = Canvas(80, 56)
+    note.polygon([(8, 14), (70, 6), (74, 48), (12, 52)], vertical(PAPER, shade(PAPER, 0.8), 6, 52))
+    for k in range(4):
+        y = 18 + k * 8
+        note.line(18, y + 1 - k * 0.6, 60, y - 4 - k * 0.6, 1.4, with_alpha(INK, 0.7))
+    note.circle(40, 10, 3, hexc("#b33a2e"))
+    note.outline(OUTLINE, 2)
+    save(note, "props/note.png")
+
+    shrine = Canvas(100, 144)
+    shrine.polygon([(14, 144), (20, 60), (50, 34), (80, 60), (86, 144)], vertical(STONE_L, STONE_D, 34, 144))
+    shrine.polygon([(32, 120), (34, 72), (50, 58), (66, 72), (68, 120)], hexc("#14121c"))
+    shrine.glow(50, 92, 40, LAMP, 0.6, 1.8)
+    shrine.rect(45, 96, 55, 118, vertical(PAPER, shade(PAPER, 0.75), 96, 118))
+    shrine.polygon([(50, 76), (56, 90), (50, 97), (44, 90)], radial(LAMP_HOT, EMBER, 50, 90, 10))
+    for k in range(3):
+        shrine.circle(30 + k * 20, 136, 3, with_alpha(LAMP, 0.8))
+    shrine.outline(OUTLINE, 2)
+    save(shrine, "props/savepoint.png")
+
+    socket = Canvas(76, 72)
+    socket.round_rect(4, 4, 72, 68, 10, vertical(STONE_L, STONE_D, 4, 68))
+    socket.circle(38, 36, 22, IRON)
+    socket.circle(38, 36, 16, hexc("#0b1d24"))
+    for k in range(8):
+        a = k * math.pi / 4
+        socket.circle(38 + math.cos(a) * 19, 36 + math.sin(a) * 19, 2.2, with_alpha(ENERGY, 0.9))
+    socket.glow(38, 36, 18, ENERGY, 0.35, 2.0)
+    socket.outline(OUTLINE, 2)
+    save(socket, "props/socket.png")
+
+    ball = Canvas(52, 48)
+    ball.glow(26, 24, 24, ENERGY, 0.7, 1.6)
+    ball.circle(26, 24, 12, radial(ENERGY_HOT, ENERGY, 22, 20, 14))
+    ball.circle(22, 20, 4, with_alpha(WHITE, 0.8))
+    save(ball, "props/energy_ball.png")
+
+
+# ---------------------------------------------------------------- characters
+def draw_player(c, bob, stride, crouch, arm):
+    """The hooded player facing right: `stride` in -1..1 swings the legs,
+    `crouch` 0..1 lowers the body, `bob` lifts it in pixels."""
+    foot_y = 188
+    hip_y = 128 + crouch * 40 - bob
+    hip_x = 64
+    leg = 56 - crouch * 22
+    for side, swing in ((0.85, stride), (1.0, -stride)):
+        ang = swing * 0.55
+        knee = (hip_x + math.sin(ang) * leg * 0.5 + crouch * 10, hip_y + leg * 0.5)
+        lift = max(0.0, -swing) * 8 * (1 - crouch)
+        foot = (hip_x + math.sin(ang) * leg * 0.95 + crouch * 4, foot_y - 6 - lift)
+        colour = shade(hexc("#2a2a3a"), side)
+        c.polyline([(hip_x, hip_y), knee, foot], 13, colour)
+        c.ellipse(foot[0] + 5, foot[1] + 2, 11, 6, shade(hexc("#3b2a22"), side))
+    shoulder_y = hip_y - 48 + crouch * 8
+    hem = hip_y + 12
+    c.polygon([(hip_x - 20, shoulder_y), (hip_x + 18, shoulder_y), (hip_x + 30, hem - 4),
+               (hip_x + 18, hem + 4), (hip_x, hem - 2), (hip_x - 16, hem + 6), (hip_x - 32, hem)],
+              vertical(CLOAK_L, CLOAK_D, shoulder_y, hem))
+    c.polygon([(hip_x - 20, shoulder_y), (hip_x - 4, shoulder_y), (hip_x - 14, hem),
+               (hip_x - 32, hem)], with_alpha(CLOAK_D, 0.7))
+    hand = (hip_x + 8 + arm * 16, shoulder_y + 36 - abs(arm) * 4)
+    c.line(hip_x + 6, shoulder_y + 8, hand[0], hand[1], 11, CLOAK)
+    c.circle(hand[0], hand[1] + 2, 5.5, SKIN)
+    head = (hip_x + 4, shoulder_y - 20)
+    c.polygon([(head[0] - 30, head[1] + 4), (head[0] - 8, head[1] - 24), (head[0] + 14, head[1] - 22),
+               (head[0] + 26, head[1] + 4), (head[0] + 16, head[1] + 24), (head[0] - 14, head[1] + 24)],
+              vertical(CLOAK_L, CLOAK, head[1] - 24, head[1] + 24))
+    c.ellipse(head[0] + 8, head[1] + 4, 12, 14, hexc("#0d1419"))
+    c.ellipse(head[0] + 11, head[1] + 6, 9, 11, SKIN)
+    c.ellipse(head[0] + 15, head[1] + 3, 2, 2.6, OUTLINE)
+    c.ellipse(head[0] + 8, head[1] + 3, 1.8, 2.4, OUTLINE)
+    c.polygon([(hip_x - 18, shoulder_y + 2), (hip_x + 20, shoulder_y + 2), (hip_x + 16, shoulder_y + 12),
+               (hip_x - 14, shoulder_y + 12)], SCARF)
+    tail = -10 - abs(stride) * 8
+    c.polygon([(hip_x - 14, shoulder_y + 4), (hip_x - 14 + tail, shoulder_y + 14 + stride * 3),
+               (hip_x - 12 + tail, shoulder_y + 22), (hip_x - 8, shoulder_y + 12)], shade(SCARF, 0.85))
+
+
+def make_player():
+    frames = []
+    poses = []
+    poses += [(math.sin(i / 4.0 * 2 * math.pi) * 1.5, 0.0, 0.0, 0.05 * math.sin(i / 4.0 * 2 * math.pi))
+              for i in range(4)]
+    poses += [(abs(math.sin(i / 8.0 * 2 * math.pi)) * 4, math.sin(i / 8.0 * 2 * math.pi), 0.0,
+               -math.sin(i / 8.0 * 2 * math.pi) * 0.8) for i in range(8)]
+    poses += [(i * 1.0, 0.0, 1.0, 0.1) for i in range(2)]
+    poses += [(abs(math.sin(i / 6.0 * 2 * math.pi)) * 2, math.sin(i / 6.0 * 2 * math.pi) * 0.6, 1.0,
+               -math.sin(i / 6.0 * 2 * math.pi) * 0.4) for i in range(6)]
+    for bob, stride, crouch, arm in poses:
+        c = Canvas(128, 192)
+        draw_player(c, bob, stride, crouch, arm)
+        c.outline(OUTLINE, 2)
+        frames.append(c)
+    save(sheet(frames, 5), "characters/player.png")
+
+
+def draw_enemy(c, t, walk):
+    """A hunched shade with burning eyes; `t` is the animation phase in 0..1."""
+    sway = math.sin(t * 2 * math.pi) * (6 if walk else 2)
+    breathe = math.sin(t * 2 * math.pi) * 3
+    base_y = 186
+    for k in range(5):
+        x = 50 + k * 16 + sway * 0.5
+        wave = math.sin(t * 2 * math.pi + k * 1.3) * 6
+        c.polygon([(x - 9, base_y - 50), (x + 9, base_y - 50), (x + 3 + wave, base_y), (x - 3 + wave, base_y - 4)],
+                  vertical(SHADE, SHADE_D, base_y - 50, base_y))
+    top = 40 - breathe
+    body = [(40 + sway, 150), (34 + sway, 100), (50 + sway, top + 30), (86 + sway, top), (120 + sway, top + 14),
+            (128 + sway, 60), (122 + sway, 120), (116 + sway, 150)]
+    c.polygon(body, vertical(SHADE_L, SHADE_D, top, 150))
+    c.polygon([(60 + sway, top + 26), (92 + sway, top + 8), (112 + sway, top + 22), (80 + sway, 60)],
+              with_alpha(shade(SHADE_L, 1.3), 0.35))
+    for side, phase in ((0.8, 0.0), (1.0, 0.5)):
+        swing = math.sin((t + phase) * 2 * math.pi) * (14 if walk else 4)
+        shoulder = (108 + sway, 78)
+        elbow = (126 + sway + swing * 0.5, 110)
+        hand = (130 + sway + swing, 146)
+        colour = shade(SHADE, side)
+        c.polyline([shoulder, elbow, hand], 10, colour)
+        for f in (-6, 0, 6):
+            c.line(hand[0], hand[1], hand[0] + f + 4, hand[1] + 14, 3, shade(SHADE_L, side))
+    flicker = 0.75 + 0.25 * math.sin(t * 6 * math.pi)
+    for ex in (104, 118):
+        c.glow(ex + sway, 56, 14, EYE_RED, 0.5 * flicker, 1.6)
+        c.ellipse(ex + sway, 56, 4.5, 3, mix(EYE_RED, hexc("#ffd0c0"), 0.5))
+
+
+def make_enemy():
+    frames = []
+    for i in range(4):
+        c = Canvas(160, 192)
+        draw_enemy(c, i / 4.0, False)
+        frames.append(c)
+    for i in range(8):
+        c = Canvas(160, 192)
+        draw_enemy(c, i / 8.0, True)
+        frames.append(c)
+    for c in frames:
+        c.outline(OUTLINE, 2)
+    save(sheet(frames, 4), "characters/enemy.png")
+
+
+# ---------------------------------------------------------------- HUD
+def make_hud():
+    frames = []
+    for state in range(6):
+        for f in range(4):
+            c = Canvas(256, 64)
+            c.round_rect(2, 6, 254, 58, 16, with_alpha(hexc("#0c1020"), 0.85))
+            c.round_rect(2, 6, 254, 10, 4, with_alpha(STONE_L, 0.4))
+            for k in range(5):
+                cx = 34 + k * 47
+                c.circle(cx, 32, 15, IRON_L)
+                c.circle(cx, 32, 12, hexc("#061017"))
+                fill = 1.0 if k < state else ((f + 1) / 5.0 if k == state else 0.0)
+                if state == 5:
+                    fill = 1.0
+                if fill > 0:
+                    pulse = 1.0 + (0.1 * math.sin(f / 4.0 * 2 * math.pi) if state == 5 else 0.0)
+                    c.glow(cx, 32, 22 * fill * pulse, ENERGY, 0.5, 1.6)
+                    c.circle(cx, 32, 10 * fill * pulse, radial(ENERGY_HOT, ENERGY, cx - 3, 29, 10))
+            c.outline(OUTLINE, 1)
+            frames.append(c)
+    save(sheet(frames, 4), "hud/charges.png")
+
+    key = Canvas(64, 64)
+    key.round_rect(4, 6, 60, 60, 10, hexc("#12141f"))
+    key.round_rect(4, 4, 60, 54, 10, vertical(STONE_L, STONE, 4, 54))
+    key.text_centered(32, 12, "E", 5, LAMP_HOT)
+    key.outline(OUTLINE, 2)
+    save(key, "hud/key_e.png")
+
+    box = Canvas(512, 192)
+    box.round_rect(4, 4, 508, 188, 22, with_alpha(hexc("#0d1122"), 0.92))
+    box.round_rect(4, 4, 508, 12, 6, with_alpha(LAMP, 0.35))
+    box.round_rect(14, 14, 498, 178, 16, with_alpha(hexc("#141a33"), 0.9))
+    box.outline(with_alpha(LAMP, 0.8), 2)
+    save(box, "hud/textbox.png")
+
+
+# ---------------------------------------------------------------- menus
+BUTTONS = {
+    "play": "PLAY", "howtoplay": "HOW TO PLAY", "settings": "SETTINGS", "credits": "CREDITS",
+    "quit": "QUIT", "resume": "RESUME", "restart": "RESTART", "mainmenu": "MAIN MENU",
+    "back": "BACK", "yes": "YES", "no": "NO",
+    "music_on": "MUSIC: ON", "music_off": "MUSIC: OFF", "sfx_on": "SOUND: ON", "sfx_off": "SOUND: OFF",
+    "fullscreen_on": "FULLSCREEN: ON", "fullscreen_off": "FULLSCREEN: OFF",
+    "vsync_on": "VSYNC: ON", "vsync_off": "VSYNC: OFF",
+}
+
+
+def make_button(name, text, hover):
+    c = Canvas(384, 96)
+    plate = vertical(hexc("#3a3550"), hexc("#1b1a2b"), 8, 88) if hover else \
+        vertical(hexc("#24273a"), hexc("#131522"), 8, 88)
+    c.round_rect(6, 8, 378, 90, 18, plate)
+    c.round_rect(10, 10, 374, 22, 8, with_alpha(WHITE, 0.08 if not hover else 0.14))
+    if hover:
+        c.glow(192, 50, 180, with_alpha(LAMP, 1.0), 0.18, 2.0)
+        for sx in (26, 358):
+            c.polygon([(sx, 38), (sx + 8, 49), (sx, 60), (sx - 8, 49)], LAMP)
+    c.outline(LAMP if hover else hexc("#5b5f78"), 2)
+    cell = next(k for k in (6, 5, 4, 3) if text_width(text, k) <= 320 or k == 3)
+    colour = LAMP_HOT if hover else hexc("#c9cde0")
+    label(c, 192, 49 - 3.5 * cell, text, cell, colour)
+    save(c, "menu/btn_%s%s.png" % (name, "_hover" if hover else ""))
+
+
+def make_panel(path, title, lines, width=800, height=560):
+    c = Canvas(width, height)
+    c.round_rect(8, 8, width - 8, height - 8, 30, with_alpha(hexc("#0b0e1c"), 0.94))
+    c.round_rect(22, 22, width - 22, height - 22, 22, with_alpha(hexc("#121833"), 0.9))
+    c.outline(with_alpha(LAMP, 0.9), 3)
+    label(c, width / 2.0, 44, title, 8, LAMP)
+    c.rect(width * 0.2, 112, width * 0.8, 115, with_alpha(LAMP, 0.6))
+    y = 140
+    for line in lines:
+        if line:
+            cell = 4 if text_width(line, 4) <= width - 80 else 3
+            label(c, width / 2.0, y + (4 - cell) * 3, line, cell, hexc("#d5d9ea"))
+        y += 40
+    save(c, path)
+
+
+def make_menus():
+    for name, text in BUTTONS.items():
+        make_button(name, text, False)
+        make_button(name, text, True)
+
+    title = Canvas(1024, 256)
+    title.glow(512, 120, 420, with_alpha(LAMP, 1.0), 0.22, 2.4)
+    label(title, 512, 40, "KESTRUNE", 18, LAMP, spacing=2)
+    label(title, 512, 200, "A STEALTH TALE OF LAMPS AND SHADOWS", 4, hexc("#b7bfdc"))
+    save(title, "menu/title.png")
+
+    flame = Canvas(48, 232)
+    flame.glow(24, 140, 60, LAMP, 0.5, 1.8)
+    flame.polygon([(24, 60), (40, 140), (24, 200), (8, 140)], radial(LAMP_HOT, EMBER, 24, 150, 50))
+    flame.outline(OUTLINE, 2)
+    save(flame, "menu/selector.png")
+
+    make_panel("menu/panel_howto.png", "HOW TO PLAY", [
+        "A / D OR ARROWS : WALK", "E : DOORS, NOTES, SHRINES", "HOLD E : GRAB AND PUSH CRATES",
+        "HOLD E IN COVER : HIDE", "HOLD MOUSE : AIM, RELEASE : THROW", "",
+        "KEEP TO THE DARK. THE SHADES", "HEAR YOUR STEPS AND SEEK LIGHT.", "ESC OR P : PAUSE"])
+    make_panel("menu/panel_credits.png", "CREDITS", [
+        "A GAME BY THE KESTRUNE TEAM", "", "DESIGN, CODE AND ART", "THE KESTRUNE DEVELOPERS", "",
+        "FONTS: DEJAVU AND GAMALIEL", "MADE WITH OUR OWN ENGINE", "", "THANK YOU FOR PLAYING!"])
+    make_panel("menu/panel_settings.png", "SETTINGS", [], 800, 640)
+    make_panel("menu/panel_confirm.png", "ARE YOU SURE?", ["UNSAVED PROGRESS WILL BE LOST."], 720, 360)
+    make_panel("menu/panel_pause.png", "PAUSED", [], 560, 640)
+
+    backdrop = Canvas(1024, 576)
+    backdrop.fill(vertical(NIGHT0, HORIZON, 0, 576))
+    rng = Rng(5)
+    for _ in range(420):
+        x, y = rng.uniform(0, 1024), rng.uniform(0, 400)
+        backdrop.circle(x, y, rng.uniform(0.5, 1.4), with_alpha(MOON, rng.uniform(0.2, 0.9) * (1 - y / 576.0)))
+    backdrop.glow(790, 150, 260, with_alpha(hexc("#9fb3e6"), 1.0), 0.35, 2.2)
+    backdrop.circle(790, 150, 52, radial(MOON, shade(MOON, 0.8), 775, 135, 60))
+    silhouette(backdrop, pine_profile(1024, 576, 9, 40, 140, 260), hexc("#18203e"), hexc("#2a3563"))
+    silhouette(backdrop, lambda x: 500 - fbm(x / 120.0, 0.2, 13, 3) * 60, hexc("#0a0e1b"), hexc("#141b30"))
+    backdrop.rect(176, 380, 184, 520, IRON)
+    backdrop.rect(166, 364, 194, 384, radial(LAMP_HOT, EMBER, 180, 374, 20))
+    backdrop.glow(180, 376, 160, LAMP, 0.45, 2.0)
+    save(backdrop, "menu/background.png")
+
+    loading = Canvas(512, 96)
+    loading.glow(60, 48, 44, LAMP, 0.5, 1.8)
+    loading.rect(46, 26, 74, 70, radial(LAMP_HOT, EMBER, 60, 48, 22))
+    loading.rect(42, 20, 78, 26, IRON)
+    loading.rect(42, 70, 78, 76, IRON)
+    label(loading, 290, 20, "LOADING", 8, LAMP)
+    save(loading, "menu/loading.png")
+
+    bg = Canvas(320, 180)
+    bg.fill(radial(hexc("#151b33"), hexc("#04050b"), 160, 90, 190))
+    save(bg, "menu/loading_bg.png")
+
+
+# ---------------------------------------------------------------- splash
+def make_splash():
+    logo = Canvas(1024, 296)
+    cx, cy = 150, 148
+    logo.circle(cx, cy, 118, vertical(hexc("#3b4677"), hexc("#151b36"), 30, 266))
+    logo.circle(cx, cy, 104, vertical(NIGHT2, NIGHT0, 44, 252))
+    logo.polygon([(cx - 70, cy + 58), (cx - 70, cy - 50), (cx, cy + 20), (cx + 70, cy - 50), (cx + 70, cy + 58),
+                  (cx + 46, cy + 58), (cx + 46, cy), (cx, cy + 48), (cx - 46, cy), (cx - 46, cy + 58)],
+                 vertical(LAMP_HOT, EMBER, cy - 50, cy + 58))
+    logo.outline(OUTLINE, 3)
+    label(logo, 640, 92, "MORAVEL", 14, hexc("#e6e9f5"), spacing=2)
+    label(logo, 640, 218, "S T U D I O S", 5, LAMP)
+    save(logo, "SplashScreen/moravel_logo.png")
+
+    team = Canvas(760, 560)
+    team.glow(380, 230, 250, with_alpha(hexc("#9fb3e6"), 1.0), 0.3, 2.0)
+    team.circle(380, 230, 150, radial(MOON, shade(MOON, 0.78), 350, 200, 170))
+    bird = [(380, 200), (300, 150), (200, 140), (270, 190), (220, 210), (330, 225), (360, 300),
+            (380, 340), (400, 300), (430, 225), (540, 210), (490, 190), (560, 140), (460, 150)]
+    team.polygon(bird, hexc("#141a30"))
+    team.polygon([(380, 200), (372, 184), (388, 184)], hexc("#141a30"))
+    team.outline(OUTLINE, 3)
+    label(team, 380, 430, "TEAM KESTRUNE", 8, LAMP)
+    save(team, "SplashScreen/teamlogo.png")
+
+    pad = Canvas(740, 560)
+    body = [(200, 160), (540, 160), (600, 220), (640, 380), (600, 420), (520, 380), (470, 320), (270, 320),
+            (220, 380), (140, 420), (100, 380), (140, 220)]
+    pad.polygon(body, vertical(hexc("#4c5572"), hexc("#1c2133"), 160, 420))
+    pad.polygon([(220, 170), (520, 170), (560, 210), (180, 210)], with_alpha(WHITE, 0.1))
+    for dx, dy in ((0, -1), (0, 1), (-1, 0), (1, 0)):
+        pad.rect(230 + dx * 24 - 11, 240 + dy * 24 - 11, 230 + dx * 24 + 11, 240 + dy * 24 + 11, hexc("#101420"))
+    pad.rect(219, 229, 241, 251, hexc("#101420"))
+    for (bx, by), col in (((510, 210), hexc("#e9c46a")), ((540, 240), hexc("#e76f51")),
+                          ((480, 240), hexc("#5fa8d3")), ((510, 270), hexc("#7fc97f"))):
+        pad.circle(bx, by, 14, shade(col, 0.7))
+        pad.circle(bx - 2, by - 2, 11, col)
+    for sx in (310, 430):
+        pad.circle(sx, 290, 26, hexc("#101420"))
+        pad.circle(sx, 288, 18, IRON_L)
+    pad.outline(OUTLINE, 3)
+    label(pad, 370, 450, "BEST EXPERIENCED", 6, hexc("#dfe3f2"))
+    label(pad, 370, 506, "WITH A CONTROLLER", 6, hexc("#dfe3f2"))
+    save(pad, "SplashScreen/controller_logo.png")
+
+
+def make_skies():
+    make_sky("backgrounds/sky_forest.png", 1128, 288, 3, 820)
+    make_sky("backgrounds/sky_town.png", 1128, 288, 8, 260)
+
+
+STEPS = [make_skies, make_basics, make_cursor, make_tiles, make_forest_layers, make_town_layers, make_decorations,
+         make_props, make_player, make_enemy, make_hud, make_menus, make_splash]
+
+
+def main(argv):
+    only = argv[argv.index("--only") + 1] if "--only" in argv else ""
+    for step in STEPS:
+        if only in step.__name__:
+            step()
+            print("drew", step.__name__[5:])
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
