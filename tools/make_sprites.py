@@ -241,14 +241,14 @@ def make_forest_layers():
     silhouette(far, pine_profile(w, h, 5, 70, 90, 200), hexc("#1a2242"), hexc("#2d3966"))
     save(far, "backgrounds/forest_far.png")
 
-    w2, h2 = 1800, 300
+    w2, h2 = 2600, 260
     near = Canvas(w2, h2)
-    silhouette(near, pine_profile(w2, h2, 17, 34, 150, 290), hexc("#0f1526"), hexc("#1d2a45"))
+    silhouette(near, pine_profile(w2, h2, 17, 46, 130, 250), hexc("#0f1526"), hexc("#1d2a45"))
     save(near, "backgrounds/forest_near.png")
 
 
 def make_town_layers():
-    w, h = 1800, 260
+    w, h = 2200, 260
     far = Canvas(w, h)
     rng = Rng(23)
     houses = []
@@ -277,6 +277,7 @@ def make_town_layers():
     far.rect(0, h - 20, w, h, roof)
     save(far, "backgrounds/town_far.png")
 
+    w = 2600
     near = Canvas(w, 200)
     silhouette(near, lambda x: 200 - 70 - fbm(x / 40.0, 0.7, 41, 4) * 70, hexc("#0e1a1a"), hexc("#1f3430"))
     for px in range(20, w, 90):

@@ -1,0 +1,488 @@
+#!/usr/bin/env python3
+"""Writes the shipped menus, HUD, loading screen, levels and prefabs into game/SaveFile/.
+
+Usage: tools/make_scenes.py   (run after tools/make_sprites.py: sizes come from the PNGs)
+
+Menus are one scene each; sub-menus (how to play, settings, credits, confirm) live in
+spaces of the scene that shows them and switch themselves on and off with Toggle_Space
+events, while the button manager tagged "MenuManager" is muted behind them.
+"""
+import os
+
+from level_xml import Callable, Event, Level, TOGGLE_INPUT_ARGUMENTS, component, prefab_document, \
+    write_document
+from sprite_canvas import png_size
+
+GAME = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "game")
+SAVE = os.path.join(GAME, "SaveFile")
+
+COLUMNS, ROWS = 137, 80
+TILE_W, TILE_H = 0.01459, 0.025
+TILE_ASPECT = TILE_W * 16.0 / (TILE_H * 9.0)  # screen width / height of one tile
+
+SOUND_MENU_HOVER = "Sounds/menu_hover.wav"
+SOUND_MENU_CLICK = "Sounds/menu_click.wav"
+SOUND_FOOTSTEP = "Sounds/footstep.wav"
+SOUND_INTERACT = "Sounds/interact.wav"
+SOUND_HURT = "Sounds/hurt.wav"
+SOUND_WIND_LOOP = "Sounds/wind_loop.ogg"
+MUSIC_MENU = "Sounds/music_menu.ogg"
+MUSIC = {"Level0": "Sounds/music_level0.ogg", "Level1": "Sounds/music_level1.ogg"}
+
+MENU_SETTINGS = {"Level_Zoom": 1.0, "Brightness": 1.0, "Brightness_Draworder": 0,
+                 "Max_Camera": (0.0, 0.0), "Min_Camera": (0.0, 0.0)}
+
+LAYER_WORLD, LAYER_PLAYER, LAYER_TRIGGER, LAYER_PROP = 0, 1, 2, 3
+LEVEL_COLLISIONS = [(LAYER_WORLD, LAYER_PLAYER), (LAYER_WORLD, LAYER_PROP), (LAYER_PLAYER, LAYER_PROP),
+                    (LAYER_PROP, LAYER_PROP)]
+
+
+def sprite(name):
+    return "Sprites/" + name
+
+
+def cell(column, row):
+    return column * ROWS + row
+
+
+def world_x(column):
+    return (column + 0.5) * TILE_W - COLUMNS * TILE_W / 2.0
+
+
+def world_y(row):
+    return (row + 0.5) * TILE_H - ROWS * TILE_H / 2.0
+
+
+def size_for(image, height):
+    """Mesh size in tiles showing the image undistorted at the given height in tiles."""
+    w, h = png_size(os.path.join(GAME, image))
+    return (round(height * w / float(h) / TILE_ASPECT, 3), height)
+
+
+def stand_row(floor_row, height):
+    """Row of the cell whose entity, `height` tiles tall, stands on `floor_row`."""
+    return floor_row + height // 2
+
+
+def even_offset(size):
+    """Mesh offset that keeps a sprite without a body aligned to whole tiles."""
+    return (-TILE_W / 2.0 if int(size[0]) % 2 == 0 else 0.0, -TILE_H / 2.0 if int(size[1]) % 2 == 0 else 0.0)
+
+
+def mesh(texture, size, layer, **extra):
+    return component("Mesh", Texture=texture, Size=size, Draw_Layer=layer, **extra)
+
+
+def body(size, layer, mass=0.0, blocking=True, **extra):
+    return component("Rigidbody", Hitbox_Size=size, Layer=layer, Mass=mass, Blocking=blocking, **extra)
+
+
+def identifier(name):
+    return component("Identifier", ID=name)
+
+
+# ---------------------------------------------------------------- menu building blocks
+BUTTON_HEIGHT = 6.0
+
+
+def toggle_space(spaces, active, inverse=False):
+    return Event("Toggle_Space", Active=active, Inverse_Others=inverse, Spaces=spaces)
+
+
+def menu_input(enabled):
+    return Event("Activate_Function", Object_ID="MenuManager",
+                 Function=Callable("ButtonManager", "Toggle_Input", (TOGGLE_INPUT_ARGUMENTS, {"Item1": enabled})))
+
+
+def open_space(space, before=()):
+    """Mutes the menu behind, then shows the sub-menu a moment later so that the
+    key or click that opened it does not reach the sub-menu's buttons too."""
+    return [menu_input(False)] + list(before) + [Event("Wait", Duration=0.1), toggle_space([space], True)]
+
+
+def close_space(space):
+    """Gives the keys back to the menu behind, then hides this sub-menu (last, since
+    the events of a hidden space stop running)."""
+    return [menu_input(True), Event("Wait", Duration=0.1), toggle_space([space], False)]
+
+
+def button(name, events, hover=True):
+    texture = sprite("menu/btn_%s.png" % name)
+    hovered = sprite("menu/btn_%s_hover.png" % name) if hover else ""
+    size = size_for(texture, BUTTON_HEIGHT)
+    return [mesh(texture, size, 6),
+            body(size, LAYER_TRIGGER, blocking=False, Add_To_Physics=False),
+            component("Button", Hovered_Texture=hovered, Clicked_Texture=hovered, Event_System=events)]
+
+
+def manager(scene_name, tag, init_events=()):
+    """The selection marker with the menu sounds and keyboard navigation."""
+    button_width = size_for(sprite("menu/btn_play.png"), BUTTON_HEIGHT)[0]
+    components = [mesh(sprite("menu/selector.png"), (1.0, 5.0), 7,
+                       Offset=(-(button_width / 2.0 + 2.0) * TILE_W, 0.0)),
+                  component("Sound", SFXs=[(SOUND_MENU_CLICK, 1.0), (SOUND_MENU_HOVER, 0.8)]),
+                  component("ButtonManager", Assigned_Scene=scene_name, Initialize_Events=list(init_events))]
+    if tag:
+        components.append(identifier(tag))
+    return components
+
+
+def picture(level, column, row, texture, height, layer, **extra):
+    size = size_for(texture, height)
+    level.place(cell(column, row), "", [mesh(texture, size, layer, Offset=even_offset(size), **extra)])
+
+
+def full_screen(level, texture, tint=(1.0, 1.0, 1.0, 1.0), bleed=1.0):
+    """A picture over the whole screen of a zoom-1 scene, kept in the corner cell."""
+    level.place(cell(0, 0), "", [mesh(texture, (COLUMNS * bleed, ROWS * bleed), 1,
+                                      Offset=(-world_x(0), -world_y(0)), Tint=tint)])
+
+
+def dim_backdrop(level, alpha):
+    full_screen(level, sprite("gridbox.png"), (0.02, 0.02, 0.05, alpha), bleed=1.1)
+
+
+def button_column(level, column, top_row, buttons, gap=8):
+    for i, (name, events) in enumerate(buttons):
+        level.place(cell(column, top_row - i * gap), name.capitalize() + "Button", button(name, events))
+
+
+def sub_menu(space, scene_name, panel, panel_height, buttons, top_row, extra=None):
+    """A full-screen sub-menu that starts hidden: dimmed backdrop, panel, buttons, manager."""
+    level = Level(MENU_SETTINGS)
+    dim_backdrop(level, 0.7)
+    picture(level, 68, 40, sprite(panel), panel_height, 3)
+    button_column(level, 68, top_row, buttons)
+    if extra:
+        extra(level)
+    level.place(cell(2, 2), "MenuManager", manager(scene_name, "", [toggle_space([space], False)]))
+    return level
+
+
+def settings_toggle(kind, name):
+    on, off = sprite("menu/btn_%s_on.png" % name), sprite("menu/btn_%s_off.png" % name)
+    values = dict(Settings_Type=kind, Toggled_Mesh=on, Untoggled_Mesh=off)
+    parts = button(name + "_on", [Event("Button_Settings_Event", **values)], hover=False)
+    parts.append(component("EventObject", CollideEnabled=False, InitializeEvent=[Event("Update_Mesh", **values)]))
+    return parts
+
+
+# ---------------------------------------------------------------- menu scenes
+def main_menu():
+    level = Level(MENU_SETTINGS)
+    full_screen(level, sprite("menu/background.png"))
+    picture(level, 68, 62, sprite("menu/title.png"), 22, 3)
+    button_column(level, 68, 40, [
+        ("play", [Event("Button_Event", File_Directory_To_Load="SaveFile/Level0.xml")]),
+        ("howtoplay", open_space("HELP")),
+        ("settings", open_space("SETTINGS")),
+        ("credits", open_space("CREDITS")),
+        ("quit", open_space("QUIT", [Event("Exit_Game", Information_Only=True, Type_Of_Exit="END")])),
+    ])
+    level.place(cell(2, 2), "MenuManager", manager("Main Menu", "MenuManager"))
+    level.place(cell(3, 2), "BGMSpeaker", [identifier("BGMSpeaker"),
+                                           component("Sound", BGMs=[(MUSIC_MENU, 0.8)], Start_BGM=True)])
+    return level
+
+
+def pause_menu():
+    level = Level(MENU_SETTINGS)
+    dim_backdrop(level, 0.6)
+    picture(level, 68, 40, sprite("menu/panel_pause.png"), 64, 3)
+    button_column(level, 68, 50, [
+        ("resume", [toggle_space(["PAUSE", "HELP", "QUIT"], False, inverse=True)]),
+        ("howtoplay", open_space("HELP")),
+        ("restart", [Event("Restart_Level", Death=False)]),
+        ("mainmenu", open_space("QUIT", [Event("Exit_Game", Information_Only=True, Type_Of_Exit="MAINMENU")])),
+    ], gap=9)
+    level.place(cell(2, 2), "MenuManager", manager("Pause Menu", "MenuManager"))
+    return level
+
+
+def how_to_play():
+    return sub_menu("HELP", "How To Play Menu", "menu/panel_howto.png", 52, [("back", close_space("HELP"))], 10)
+
+
+def credits_menu():
+    return sub_menu("CREDITS", "Credits Menu", "menu/panel_credits.png", 52,
+                    [("back", close_space("CREDITS"))], 10)
+
+
+def confirm_menu():
+    level = sub_menu("QUIT", "Confirm Menu", "menu/panel_confirm.png", 36, [], 0)
+    level.place(cell(52, 33), "YesButton", button("yes", [Event("Exit_Game", Information_Only=False)]))
+    level.place(cell(84, 33), "NoButton", button("no", close_space("QUIT")))
+    return level
+
+
+def settings_menu():
+    def toggles(level):
+        for i, (kind, name) in enumerate((("Music", "music"), ("SFX", "sfx"), ("Fullscreen", "fullscreen"),
+                                          ("VSync", "vsync"))):
+            level.place(cell(68, 52 - i * 8), kind + "Toggle", settings_toggle(kind, name))
+    return sub_menu("SETTINGS", "Settings Menu", "menu/panel_settings.png", 64,
+                    [("back", close_space("SETTINGS"))], 16, toggles)
+
+
+def hud():
+    level = Level(MENU_SETTINGS)
+    texture = sprite("hud/charges.png")
+    size = size_for(texture, 6 * 5.0)
+    frame = (round(size[0] / 4.0, 3), 5.0)
+    level.place(cell(12, 74), "HUD", [
+        identifier("HUD"),
+        mesh(texture, frame, 5),
+        component("Animator", Columns=4, Rows=6, Frame_Time=30, DoNotLoop=True, Number_Of_Frames=24,
+                  States=[0, 4, 8, 12, 16, 20]),
+        component("HUD", Recharge_Speed=30)])
+    return level
+
+
+def loading():
+    level = Level(MENU_SETTINGS)
+    full_screen(level, sprite("menu/loading_bg.png"), bleed=1.1)
+    picture(level, 68, 42, sprite("menu/loading.png"), 10, 3)
+    level.place(cell(64, 32), "LoadingText", [
+        identifier("LoadingText"),
+        component("Text", Font_Name="Fonts/AdobeGothicStd-Bold.otf", Display_Text="0%",
+                  Color=(1.0, 0.82, 0.5, 1.0), Size=0.9, Outline=True, Outline_Color=(0.02, 0.02, 0.06, 1.0))])
+    return level
+
+
+# ---------------------------------------------------------------- levels
+FLOOR = 5          # first free row above the ground
+LEFT_WALL, RIGHT_WALL = (0, 1), (135, 136)
+WALL_TOP = 36
+DOOR_ID = 1
+PARALLAX_WIDTH = 152.0  # the level plus the drift of the slowest layer
+
+
+def ground(level, variant_seed):
+    for column in range(COLUMNS):
+        for row in range(FLOOR - 1):
+            fill = "tiles/ground_fill%s.png" % ("_b" if (column * 7 + row * 3 + variant_seed) % 5 == 0 else "")
+            level.place(cell(column, row), "GroundFill", [mesh(sprite(fill), (1.0, 1.0), 4)])
+    for column in range(LEFT_WALL[-1] + 1, RIGHT_WALL[0]):
+        cap = "tiles/ground%s.png" % ("_b" if (column * 5 + variant_seed) % 3 == 0 else "")
+        level.place(cell(column, FLOOR - 1), "GroundTile",
+                    [mesh(sprite(cap), (1.0, 1.0), 4), body((1.0, 1.0), LAYER_WORLD)])
+    for column in LEFT_WALL + RIGHT_WALL:
+        for row in range(FLOOR - 1, WALL_TOP):
+            texture = "tiles/wall%s.png" % ("_b" if (row + column) % 4 == 0 else "")
+            level.place(cell(column, row), "WallTile",
+                        [mesh(sprite(texture), (1.0, 1.0), 4), body((1.0, 1.0), LAYER_WORLD)])
+
+
+def platform(level, first_column, length, row):
+    for column in range(first_column, first_column + length):
+        level.place(cell(column, row), "Platform",
+                    [mesh(sprite("tiles/platform.png"), (1.0, 1.0), 4), body((1.0, 1.0), LAYER_WORLD)])
+
+
+def lamp_components():
+    height = 12.0
+    size = size_for(sprite("props/lamp.png"), height)
+    lantern = (0.0, 2.6 * TILE_H - TILE_H / 2.0)
+    return [mesh(sprite("props/lamp.png"), size, 4, Offset=even_offset(size)),
+            mesh(sprite("props/lamp_glow.png"), (9.0, 9.0), 11, Offset=lantern,
+                 Tint=(1.0, 0.9, 0.7, 0.55)),
+            component("Light", Tint=(1.0, 0.78, 0.45, 0.9), Range=0.35, Offset=lantern, Turned_On=True)]
+
+
+def lamp(level, column, floor_row=FLOOR):
+    level.place(cell(column, stand_row(floor_row, 12)), "Lamp", lamp_components())
+
+
+def player_components():
+    size = size_for(sprite("characters/player.png"), 8.0 * 4)
+    frame = (round(size[0] / 5.0, 3), 8.0)
+    keys = dict(Up_Key=["W", "UP"], Down_Key=["S", "DOWN"], Left_Key=["A", "LEFT"], Right_Key=["D", "RIGHT"],
+                Interact_Key=["E"], Interact2_Key=["F"], LeftClick_Key=["LMOUSE"], RightClick_Key=["RMOUSE"],
+                Up_GamePad=["DPAD_UP"], Down_GamePad=["DPAD_DOWN"], Left_GamePad=["DPAD_LEFT"],
+                Right_GamePad=["DPAD_RIGHT"], Interact_GamePad=["A"], Interact2_GamePad=["B"],
+                LeftClick_GamePad=["RIGHT_SHOULDER"], RightClick_GamePad=["LEFT_SHOULDER"])
+    return [identifier("Player"),
+            mesh(sprite("characters/player.png"), frame, 6, Offset=(0.0, TILE_H / 2.0)),
+            component("Animator", Columns=5, Rows=4, Frame_Time=8, Number_Of_Frames=20, States=[0, 4, 12, 14]),
+            body((3.0, 7.0), LAYER_PLAYER, mass=1.0, Logic_Distance=False),
+            component("Controller", **keys),
+            component("Sound", SFXs=[(SOUND_INTERACT, 0.7), (SOUND_HURT, 1.0), (SOUND_FOOTSTEP, 0.6),
+                                     (SOUND_INTERACT, 0.7), (SOUND_INTERACT, 0.8), (SOUND_INTERACT, 0.8)],
+                      LoopingSFXs=[(SOUND_FOOTSTEP, 0.5)]),
+            component("Creator", Objects=["EnergyBall", "PlayerDeath", "PlayerHide"]),
+            component("Shadow", Size=(5.0, 1.4), Offset=(0.0, -3.5 * TILE_H), Tint=(0.0, 0.0, 0.0, 0.45),
+                      Draw_Layer=5, Mesh_Transparency=True),
+            component("Player", Walk_Speed=32.0, Crouch_Speed=16.0, Push_SoundID=0, CrouchWalk_SoundID=0,
+                      Idle_AnimID=0, Walk_AnimID=1, Push_AnimID=1, Pull_AnimID=1, CrouchIdle_AnimID=2,
+                      CrouchWalk_AnimID=3, HideIdle_AnimID=2, HideWalk_AnimID=3, Throw_AnimID=4, Throw2_AnimID=4,
+                      TorsoIdle_AnimID=0, Walk_Footsteps=[2], Crouch_Footsteps=[2],
+                      Walk_Footstep_Interval=0.35, Crouch_Footstep_Interval=0.5,
+                      Death_Events=[Event("Wait", Duration=1.5), Event("Restart_Level", Death=True)])]
+
+
+def door_components(target_level):
+    size = (6.0, 10.0)
+    fade_out = Event("Camera_Fade", Initial_Tint=(0, 0, 0, 0), End_Tint=(0, 0, 0, 1), Duration=0.6)
+    fade_in = Event("Camera_Fade", Initial_Tint=(0, 0, 0, 1), End_Tint=(0, 0, 0, 0), Duration=0.8)
+    return [mesh(sprite("props/door.png"), size, 3),
+            body(size, LAYER_TRIGGER, blocking=False),
+            component("Sound", SFXs=[(SOUND_INTERACT, 0.9)]),
+            component("Interact"),
+            component("LevelTransit", Door_ID=DOOR_ID, Event_List=[
+                fade_out, Event("Switch_Levels", Level="SaveFile/%s.xml" % target_level, Door_ID=DOOR_ID)],
+                Spawn_Events=[fade_in])]
+
+
+def crate_components():
+    return [mesh(sprite("props/crate.png"), (4.0, 4.0), 5),
+            body((4.0, 4.0), LAYER_PROP, mass=2.0, Friction=0.6, HasGravity=True)]
+
+
+def save_point_components():
+    size = size_for(sprite("props/savepoint.png"), 6.0)
+    return [mesh(sprite("props/savepoint.png"), size, 4),
+            body((4.0, 6.0), LAYER_TRIGGER, blocking=False),
+            component("SavePoint"),
+            component("Light", Tint=(1.0, 0.72, 0.4, 0.7), Range=0.14, Offset=(0.0, -0.01), Turned_On=True)]
+
+
+def note_components():
+    return [identifier("Note"), mesh(sprite("props/note.png"), size_for(sprite("props/note.png"), 2.0), 5,
+                                     Offset=(0.0, -TILE_H / 2.0))]
+
+
+def socket_components():
+    return [mesh(sprite("props/socket.png"), size_for(sprite("props/socket.png"), 3.0), 4), component("Socket")]
+
+
+def energy_ball_components():
+    return [mesh(sprite("props/energy_ball.png"), (2.0, 2.0), 6),
+            body((2.0, 2.0), LAYER_PROP, mass=0.5, HasGravity=True, Restituition=0.3),
+            component("Light", Tint=(0.4, 0.9, 1.0, 0.8), Range=0.1, Turned_On=True)]
+
+
+def player_pose_components(states, once):
+    """A still or once-played pose from the player's sheet (death and hiding displays)."""
+    frame = player_components()[1]
+    return [frame, component("Animator", Columns=5, Rows=4, Frame_Time=10, Number_Of_Frames=20, States=states,
+                             DoNotLoop=once)]
+
+
+PREFABS = {"PlayerDeath": lambda: player_pose_components([12, 14], True),
+           "PlayerHide": lambda: player_pose_components([12], False),
+           "Lamp": lamp_components, "Crate": crate_components, "SavePoint": save_point_components,
+           "Note": note_components, "Socket": socket_components, "EnergyBall": energy_ball_components,
+           "Player": player_components}
+
+
+def decorate_backdrop(level, sky, far, near):
+    height = 36.0
+    level.decorate("background", Name="Sky", Texture=sprite(sky), Scale=(COLUMNS + 6, height),
+                   Position=(0.0, -1.0 + height * TILE_H / 2.0), Depth=0)
+    for name, texture, depth in (("Far", far, 1), ("Near", near, 2)):
+        w, h = png_size(os.path.join(GAME, sprite(texture)))
+        width = PARALLAX_WIDTH
+        tall = round(width * TILE_ASPECT * h / float(w), 3)
+        level.decorate("background", Name=name, Texture=sprite(texture), Scale=(width, tall),
+                       Position=(0.0, -1.0 + (FLOOR + tall / 2.0) * TILE_H), Depth=depth,
+                       ParallaxEffect=True)
+
+
+def prop_decor(level, layer, name, texture, column, height, depth, tint=(1.0, 1.0, 1.0, 1.0), lift=0.0, **extra):
+    scale = size_for(sprite(texture), height)
+    level.decorate(layer, Name=name, Texture=sprite(texture), Scale=scale, Tint=tint, Depth=depth,
+                   Position=(world_x(column), -1.0 + (FLOOR + height / 2.0 + lift) * TILE_H), **extra)
+
+
+def decorate_foreground(level, seed):
+    for k, column in enumerate(range(8, COLUMNS, 24)):
+        prop_decor(level, "foreground", "Grass%d" % k, "decor/grass_front.png", column + seed, 5.0, 8, lift=-2.0)
+    for k, column in enumerate((20 + seed, 96 - seed)):
+        prop_decor(level, "foreground", "Bush%d" % k, "decor/bush_front.png", column, 8.0, 8, lift=-3.0)
+    for k, column in enumerate(range(16, COLUMNS, 52)):
+        scale = size_for(sprite("decor/vines_front.png"), 9.0)
+        level.decorate("foreground", Name="Vines%d" % k, Texture=sprite("decor/vines_front.png"), Scale=scale,
+                       Position=(world_x(column), -0.2 - 4.5 * TILE_H + 0.04), Depth=9, ParallaxEffect=True)
+    for k, column in enumerate(range(0, COLUMNS, 40)):
+        scale = size_for(sprite("decor/fog.png"), 10.0)
+        level.decorate("foreground", Name="Fog%d" % k, Texture=sprite("decor/fog.png"), Scale=scale,
+                       Tint=(1.0, 1.0, 1.0, 0.5), Position=(world_x(column + seed), -1.0 + (FLOOR + 3) * TILE_H),
+                       Depth=9, ParallaxEffect=True)
+
+
+def level_common(name, sky, far, near, seed):
+    level = Level({"Level_Zoom": 2.5, "Brightness": 0.35, "Brightness_Draworder": 10,
+                   "Max_Camera": (0.6, -0.6), "Min_Camera": (-0.6, -0.6), "Background_Color": (0.02, 0.03, 0.08, 1)},
+                  LEVEL_COLLISIONS)
+    decorate_backdrop(level, sky, far, near)
+    decorate_foreground(level, seed)
+    ground(level, seed)
+    level.place(cell(4, 60), "BGMSpeaker", [identifier("BGMSpeaker"), component(
+        "Sound", BGMs=[(MUSIC[name], 0.7)], Start_BGM=True, LoopingSFXs=[(SOUND_WIND_LOOP, 0.4)], Start_LSFX=True)])
+    return level
+
+
+def level0():
+    level = level_common("Level0", "backgrounds/sky_forest.png", "backgrounds/forest_far.png",
+                         "backgrounds/forest_near.png", 0)
+    for k, column in enumerate((26, 70, 112)):
+        prop_decor(level, "background", "Tree%d" % k, "decor/tree_dead.png", column, 26.0, 3,
+                   tint=(0.55, 0.6, 0.8, 1.0))
+    prop_decor(level, "background", "Fence0", "decor/fence.png", 46, 5.0, 3)
+    prop_decor(level, "background", "Sign0", "decor/signpost.png", 118, 8.0, 3)
+    level.place(cell(12, stand_row(FLOOR, 7)), "Player", player_components())
+    for column in (22, 58, 96):
+        lamp(level, column)
+    platform(level, 62, 12, 16)
+    lamp(level, 66, floor_row=17)
+    level.place(cell(44, stand_row(FLOOR, 4)), "Crate", crate_components())
+    level.place(cell(36, stand_row(FLOOR, 2)), "Note", note_components())
+    level.place(cell(80, stand_row(FLOOR, 6)), "SavePoint", save_point_components())
+    level.place(cell(104, stand_row(FLOOR, 2)), "EnergyBall", energy_ball_components())
+    level.place(cell(126, stand_row(FLOOR, 10)), "Door", door_components("Level1"))
+    return level
+
+
+def level1():
+    level = level_common("Level1", "backgrounds/sky_town.png", "backgrounds/town_far.png",
+                         "backgrounds/town_near.png", 5)
+    for k, column in enumerate((30, 74)):
+        prop_decor(level, "background", "Fence%d" % k, "decor/fence.png", column, 5.0, 3)
+    prop_decor(level, "background", "Tree0", "decor/tree_dead.png", 100, 24.0, 3, tint=(0.55, 0.6, 0.8, 1.0))
+    prop_decor(level, "background", "Sign0", "decor/signpost.png", 18, 8.0, 3)
+    level.place(cell(10, stand_row(FLOOR, 10)), "Door", door_components("Level0"))
+    level.place(cell(16, stand_row(FLOOR, 7)), "Player", player_components())
+    for column in (28, 52, 88, 118):
+        lamp(level, column)
+    platform(level, 40, 10, 14)
+    level.place(cell(44, stand_row(15, 4)), "Crate", crate_components())
+    level.place(cell(64, stand_row(FLOOR, 4)), "Crate", crate_components())
+    level.place(cell(98, stand_row(FLOOR, 6)), "SavePoint", save_point_components())
+    level.place(cell(134, 16), "Socket", socket_components())
+    level.place(cell(110, stand_row(FLOOR, 2)), "Note", note_components())
+    return level
+
+
+def empty_level():
+    return Level(MENU_SETTINGS)
+
+
+SCENES = {"MainMenu": main_menu, "PauseMenu": pause_menu, "HowToPlay": how_to_play, "ConfirmMenu": confirm_menu,
+          "Settings": settings_menu, "CreditsMenu": credits_menu, "Loading": loading, "HUD": hud,
+          "Level0": level0, "Level1": level1}
+
+
+def main():
+    os.makedirs(os.path.join(SAVE, "Prefabs"), exist_ok=True)
+    os.makedirs(os.path.join(SAVE, "AlphaLevels"), exist_ok=True)
+    for name, build in SCENES.items():
+        write_document(os.path.join(SAVE, name + ".xml"), build().document())
+    for name in ("Level0", "Level1"):
+        write_document(os.path.join(SAVE, "AlphaLevels", name + ".xml"), empty_level().document())
+    for name, build in PREFABS.items():
+        write_document(os.path.join(SAVE, "Prefabs", name + ".xml"), prefab_document(name, build()))
+    print("wrote %d scenes and %d prefabs" % (len(SCENES), len(PREFABS)))
+
+
+if __name__ == "__main__":
+    main()
