@@ -20,14 +20,13 @@ COLUMNS, ROWS = 137, 80
 TILE_W, TILE_H = 0.01459, 0.025
 TILE_ASPECT = TILE_W * 16.0 / (TILE_H * 9.0)  # screen width / height of one tile
 
-SOUND_MENU_HOVER = "Sounds/menu_hover.wav"
-SOUND_MENU_CLICK = "Sounds/menu_click.wav"
-SOUND_FOOTSTEP = "Sounds/footstep.wav"
-SOUND_INTERACT = "Sounds/interact.wav"
-SOUND_HURT = "Sounds/hurt.wav"
-SOUND_WIND_LOOP = "Sounds/wind_loop.ogg"
-MUSIC_MENU = "Sounds/music_menu.ogg"
-MUSIC = {"Level0": "Sounds/music_level0.ogg", "Level1": "Sounds/music_level1.ogg"}
+SOUND_MENU_HOVER = "Sounds/Menu_Hover.wav"
+SOUND_MENU_CLICK = "Sounds/Menu_Click.wav"
+SOUND_FOOTSTEPS = ["Sounds/Footstep_%d.wav" % i for i in range(1, 5)]
+SOUND_USE = SOUND_MENU_CLICK  # doors, shrines and pickups click like the menu
+SOUND_LOOP = "Sounds/Loop_Hum.ogg"
+MUSIC_MENU = "Sounds/Music_Menu.ogg"
+MUSIC = {"Level0": "Sounds/Music_Level1.ogg", "Level1": "Sounds/Music_Level2.ogg"}
 
 MENU_SETTINGS = {"Level_Zoom": 1.0, "Brightness": 1.0, "Brightness_Draworder": 0,
                  "Max_Camera": (0.0, 0.0), "Min_Camera": (0.0, 0.0)}
@@ -306,16 +305,19 @@ def player_components():
             component("Animator", Columns=5, Rows=4, Frame_Time=8, Number_Of_Frames=20, States=[0, 4, 12, 14]),
             body((3.0, 7.0), LAYER_PLAYER, mass=1.0, Logic_Distance=False),
             component("Controller", **keys),
-            component("Sound", SFXs=[(SOUND_INTERACT, 0.7), (SOUND_HURT, 1.0), (SOUND_FOOTSTEP, 0.6),
-                                     (SOUND_INTERACT, 0.7), (SOUND_INTERACT, 0.8), (SOUND_INTERACT, 0.8)],
-                      LoopingSFXs=[(SOUND_FOOTSTEP, 0.5)]),
+            # Effects 0-5 are the player's crouch, hurt, (unused), throw, interact and pickup sounds;
+            # 2 and 6-8 are the footsteps.
+            component("Sound", SFXs=[(SOUND_FOOTSTEPS[2], 0.5), (SOUND_FOOTSTEPS[3], 1.0), (SOUND_FOOTSTEPS[0], 0.6),
+                                     (SOUND_USE, 0.6), (SOUND_USE, 0.7), (SOUND_USE, 0.7),
+                                     (SOUND_FOOTSTEPS[1], 0.6), (SOUND_FOOTSTEPS[2], 0.6), (SOUND_FOOTSTEPS[3], 0.6)],
+                      LoopingSFXs=[(SOUND_FOOTSTEPS[0], 0.4)]),
             component("Creator", Objects=["EnergyBall", "PlayerDeath", "PlayerHide"]),
             component("Shadow", Size=(5.0, 1.4), Offset=(0.0, -3.5 * TILE_H), Tint=(0.0, 0.0, 0.0, 0.45),
                       Draw_Layer=5, Mesh_Transparency=True),
             component("Player", Walk_Speed=32.0, Crouch_Speed=16.0, Push_SoundID=0, CrouchWalk_SoundID=0,
                       Idle_AnimID=0, Walk_AnimID=1, Push_AnimID=1, Pull_AnimID=1, CrouchIdle_AnimID=2,
                       CrouchWalk_AnimID=3, HideIdle_AnimID=2, HideWalk_AnimID=3, Throw_AnimID=4, Throw2_AnimID=4,
-                      TorsoIdle_AnimID=0, Walk_Footsteps=[2], Crouch_Footsteps=[2],
+                      TorsoIdle_AnimID=0, Walk_Footsteps=[2, 6, 7, 8], Crouch_Footsteps=[2, 6],
                       Walk_Footstep_Interval=0.35, Crouch_Footstep_Interval=0.5,
                       Death_Events=[Event("Wait", Duration=1.5), Event("Restart_Level", Death=True)])]
 
@@ -326,7 +328,7 @@ def door_components(target_level):
     fade_in = Event("Camera_Fade", Initial_Tint=(0, 0, 0, 1), End_Tint=(0, 0, 0, 0), Duration=0.8)
     return [mesh(sprite("props/door.png"), size, 3),
             body(size, LAYER_TRIGGER, blocking=False),
-            component("Sound", SFXs=[(SOUND_INTERACT, 0.9)]),
+            component("Sound", SFXs=[(SOUND_USE, 0.9)]),
             component("Interact"),
             component("LevelTransit", Door_ID=DOOR_ID, Event_List=[
                 fade_out, Event("Switch_Levels", Level="SaveFile/%s.xml" % target_level, Door_ID=DOOR_ID)],
@@ -418,7 +420,7 @@ def level_common(name, sky, far, near, seed):
     decorate_foreground(level, seed)
     ground(level, seed)
     level.place(cell(4, 60), "BGMSpeaker", [identifier("BGMSpeaker"), component(
-        "Sound", BGMs=[(MUSIC[name], 0.7)], Start_BGM=True, LoopingSFXs=[(SOUND_WIND_LOOP, 0.4)], Start_LSFX=True)])
+        "Sound", BGMs=[(MUSIC[name], 0.7)], Start_BGM=True, LoopingSFXs=[(SOUND_LOOP, 0.4)], Start_LSFX=True)])
     return level
 
 
