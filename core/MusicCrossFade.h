@@ -22,10 +22,7 @@ public:
 
     bool IsRequested() const { return requested_; }
     bool IsFinished() const { return finished_; }
-    bool IsFadingIn() const { return fadingIn_; }
     float GetElapsed() const { return elapsed_; }
-    float GetTargetVolume() const { return targetVolume_; }
-    const std::string& GetNextTrack() const { return nextTrack_; }
     // Ends a fade without touching the music (the speaker's own countdown ran out).
     void Finish();
 

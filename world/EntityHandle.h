@@ -12,7 +12,6 @@ public:
 
     Entity* Get() const { return entity_.lock().get(); }
     bool Refers(const Entity* entity) const { return entity != nullptr && Get() == entity; }
-    void Reset() { entity_.reset(); }
 
 private:
     std::weak_ptr<Entity> entity_;
