@@ -10,7 +10,7 @@ void SetDisplaySize(float width, float height) {
 
 } // namespace
 
-GuiContext::GuiContext() { ImGui::CreateContext(); }
+GuiContext::GuiContext() : context_(ImGui::CreateContext()) {}
 
 GuiContext::~GuiContext() { Shutdown(); }
 
@@ -55,12 +55,17 @@ ImDrawData* GuiContext::Render() {
 }
 
 void GuiContext::Shutdown() {
-    if (ImGui::GetCurrentContext() != nullptr) {
-        if (inFrame_) {
-            ImGui::EndFrame();
-            inFrame_ = false;
-        }
-        ImGui::GetIO().Fonts->SetTexID(nullptr);
-        ImGui::DestroyContext();
+    if (context_ == nullptr) {
+        return;
     }
+    ImGuiContext* const previous = ImGui::GetCurrentContext();
+    ImGui::SetCurrentContext(context_);
+    if (inFrame_) {
+        ImGui::EndFrame();
+        inFrame_ = false;
+    }
+    ImGui::GetIO().Fonts->SetTexID(nullptr);
+    ImGui::DestroyContext(context_);
+    ImGui::SetCurrentContext(previous == context_ ? nullptr : previous);
+    context_ = nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 struct ImDrawData;
+struct ImGuiContext;
 
 // The immediate-mode GUI's context: created with the engine object, before anything touches the GUI,
 // and shut down after the game states are cleaned up. Drawing the frame is the renderer backend's.
@@ -20,5 +21,6 @@ public:
     void Shutdown();
 
 private:
+    ImGuiContext* context_;
     bool inFrame_ = false;
 };

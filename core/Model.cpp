@@ -57,6 +57,7 @@ Model::~Model() {
 
 void Model::Open() {
     config_.Load();
+    globalState_.nextSceneFile = config_.privateMembers.defaultDirectory;
     window_.Init(windowTitle_, config_.windowWidth, config_.windowHeight, config_.fullScreen);
 }
 

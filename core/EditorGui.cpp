@@ -1,0 +1,20 @@
+#include "core/EditorGui.h"
+
+#include "core/Model.h"
+
+#include <imgui.h>
+
+void ShowTooltip(const std::string& text) {
+    if (!text.empty() && ImGui::IsItemHovered()) {
+        ImGui::BeginTooltip();
+        ImGui::TextUnformatted(text.c_str());
+        ImGui::EndTooltip();
+    }
+}
+
+void PushEditorId(int kind) {
+    const int id = Model::Instance()->NextEditorId(kind);
+    if (id >= 0) {
+        ImGui::PushID(id);
+    }
+}
