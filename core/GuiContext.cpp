@@ -1,6 +1,10 @@
 #include "core/GuiContext.h"
 
+#include "platform/Clipboard.h"
+
 #include <imgui.h>
+
+#include <string>
 
 namespace {
 
@@ -30,6 +34,13 @@ void GuiContext::Init(float displayWidth, float displayHeight) {
     for (const KeyBinding& binding : kKeys) {
         io.KeyMap[binding.key] = binding.virtualKey;
     }
+    // The system clipboard, as the GUI uses on the desktop it was made for.
+    io.SetClipboardTextFn = [](void*, const char* text) { SetClipboardText(text); };
+    io.GetClipboardTextFn = [](void*) -> const char* {
+        static std::string text;
+        text = GetClipboardText();
+        return text.c_str();
+    };
     SetDisplaySize(displayWidth, displayHeight);
     unsigned char* pixels = nullptr;
     int width = 0;

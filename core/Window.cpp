@@ -129,7 +129,7 @@ void Window::UpdateOsCursor() {
 
 bool Window::SwapBuffers() {
     for (const std::string& shot : script_.ShotsFor(frame_)) {
-        if (!WriteScreenshot(shot, clientWidth_, clientHeight_)) {
+        if (!platform_.IsOpen() || !WriteScreenshot(shot, clientWidth_, clientHeight_)) {
             Log().Log(true, 1, "Cannot write screenshot ", shot);
         }
     }

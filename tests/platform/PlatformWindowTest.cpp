@@ -1,3 +1,4 @@
+#include "platform/Clipboard.h"
 #include "platform/InputDevices.h"
 #include "platform/PlatformWindow.h"
 #include "platform/Screenshot.h"
@@ -189,4 +190,11 @@ TEST_F(PlatformWindowTest, OnePumpTranslatesEveryPendingEvent) {
     events.log.clear();
     window.PumpEvents(events);
     EXPECT_TRUE(events.log.empty());
+}
+
+TEST_F(PlatformWindowTest, ClipboardRoundTrip) {
+    SetClipboardText("Level 3 \xe2\x80\x94 copy");
+    EXPECT_EQ(GetClipboardText(), "Level 3 \xe2\x80\x94 copy");
+    SetClipboardText("");
+    EXPECT_EQ(GetClipboardText(), "");
 }
