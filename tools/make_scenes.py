@@ -400,7 +400,7 @@ def decorate_foreground(level, seed):
     for k, column in enumerate(range(8, COLUMNS, 24)):
         prop_decor(level, "foreground", "Grass%d" % k, "decor/grass_front.png", column + seed, 5.0, 8, lift=-2.0)
     for k, column in enumerate((20 + seed, 96 - seed)):
-        prop_decor(level, "foreground", "Bush%d" % k, "decor/bush_front.png", column, 8.0, 8, lift=-3.0)
+        prop_decor(level, "foreground", "Bush%d" % k, "decor/bush_front.png", column, 7.0, 8, lift=-4.0)
     for k, column in enumerate(range(16, COLUMNS, 52)):
         scale = size_for(sprite("decor/vines_front.png"), 9.0)
         level.decorate("foreground", Name="Vines%d" % k, Texture=sprite("decor/vines_front.png"), Scale=scale,

@@ -346,10 +346,12 @@ def make_decorations():
 
     bush = Canvas(260, 140)
     for k in range(9):
-        cx = 30 + k * 25 + hash01(k, 2, 8) * 10
-        cy = 90 - hash01(k, 3, 8) * 40
-        bush.circle(cx, cy, 30 + hash01(k, 4, 8) * 16, hexc("#0c1712"))
-    bush.rect(10, 100, 250, 140, hexc("#0c1712"))
+        cx = 40 + k * 22 + hash01(k, 2, 8) * 10
+        cy = 100 - math.sin(math.pi * k / 8.0) * 40 + hash01(k, 3, 8) * 10
+        bush.circle(cx, cy, 26 + hash01(k, 4, 8) * 12, mix(hexc("#0c1712"), hexc("#15261c"), hash01(k, 5, 8)))
+    for k in range(30):
+        a = hash01(k, 6, 8) * math.pi
+        bush.ellipse(130 + math.cos(a) * 110, 120 - math.sin(a) * 70, 7, 4, hexc("#1a2e22"))
     save(bush, "decor/bush_front.png")
 
     fog = Canvas(512, 128)
@@ -604,25 +606,25 @@ BUTTONS = {
     "quit": "QUIT", "resume": "RESUME", "restart": "RESTART", "mainmenu": "MAIN MENU",
     "back": "BACK", "yes": "YES", "no": "NO",
     "music_on": "MUSIC: ON", "music_off": "MUSIC: OFF", "sfx_on": "SOUND: ON", "sfx_off": "SOUND: OFF",
-    "fullscreen_on": "FULLSCREEN: ON", "fullscreen_off": "FULLSCREEN: OFF",
+    "fullscreen_on": "FULLSCREEN ON", "fullscreen_off": "FULLSCREEN OFF",
     "vsync_on": "VSYNC: ON", "vsync_off": "VSYNC: OFF",
 }
 
 
 def make_button(name, text, hover):
-    c = Canvas(384, 96)
+    c = Canvas(448, 96)
     plate = vertical(hexc("#3a3550"), hexc("#1b1a2b"), 8, 88) if hover else \
         vertical(hexc("#24273a"), hexc("#131522"), 8, 88)
-    c.round_rect(6, 8, 378, 90, 18, plate)
-    c.round_rect(10, 10, 374, 22, 8, with_alpha(WHITE, 0.08 if not hover else 0.14))
+    c.round_rect(6, 8, 442, 90, 18, plate)
+    c.round_rect(10, 10, 438, 22, 8, with_alpha(WHITE, 0.08 if not hover else 0.14))
     if hover:
-        c.glow(192, 50, 180, with_alpha(LAMP, 1.0), 0.18, 2.0)
-        for sx in (26, 358):
+        c.glow(224, 50, 200, with_alpha(LAMP, 1.0), 0.18, 2.0)
+        for sx in (28, 420):
             c.polygon([(sx, 38), (sx + 8, 49), (sx, 60), (sx - 8, 49)], LAMP)
     c.outline(LAMP if hover else hexc("#5b5f78"), 2)
-    cell = next(k for k in (6, 5, 4, 3) if text_width(text, k) <= 320 or k == 3)
+    cell = next(k for k in (5, 4, 3) if text_width(text, k) <= 336 or k == 3)
     colour = LAMP_HOT if hover else hexc("#c9cde0")
-    label(c, 192, 49 - 3.5 * cell, text, cell, colour)
+    label(c, 224, 49 - 3.5 * cell, text, cell, colour)
     save(c, "menu/btn_%s%s.png" % (name, "_hover" if hover else ""))
 
 
@@ -648,7 +650,8 @@ def make_menus():
         make_button(name, text, True)
 
     title = Canvas(1024, 256)
-    title.glow(512, 120, 420, with_alpha(LAMP, 1.0), 0.22, 2.4)
+    for gx in range(272, 800, 96):
+        title.glow(gx, 96, 120, with_alpha(LAMP, 1.0), 0.1, 2.0)
     label(title, 512, 40, "KESTRUNE", 18, LAMP, spacing=2)
     label(title, 512, 200, "A STEALTH TALE OF LAMPS AND SHADOWS", 4, hexc("#b7bfdc"))
     save(title, "menu/title.png")
@@ -676,8 +679,8 @@ def make_menus():
     for _ in range(420):
         x, y = rng.uniform(0, 1024), rng.uniform(0, 400)
         backdrop.circle(x, y, rng.uniform(0.5, 1.4), with_alpha(MOON, rng.uniform(0.2, 0.9) * (1 - y / 576.0)))
-    backdrop.glow(790, 150, 260, with_alpha(hexc("#9fb3e6"), 1.0), 0.35, 2.2)
-    backdrop.circle(790, 150, 52, radial(MOON, shade(MOON, 0.8), 775, 135, 60))
+    backdrop.glow(880, 300, 240, with_alpha(hexc("#9fb3e6"), 1.0), 0.35, 2.2)
+    backdrop.circle(880, 300, 48, radial(MOON, shade(MOON, 0.8), 865, 285, 56))
     silhouette(backdrop, pine_profile(1024, 576, 9, 40, 140, 260), hexc("#18203e"), hexc("#2a3563"))
     silhouette(backdrop, lambda x: 500 - fbm(x / 120.0, 0.2, 13, 3) * 60, hexc("#0a0e1b"), hexc("#141b30"))
     backdrop.rect(176, 380, 184, 520, IRON)
