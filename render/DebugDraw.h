@@ -1,0 +1,18 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "render/DebugLine.h"
+
+// World-space line segments collected during a frame, drawn once and then dropped.
+class DebugDraw {
+public:
+    void DrawLine(const Vector2D& start, const Vector2D& end, const Vector4& color, float width);
+    void DrawBox(const Vector2D& a, const Vector2D& b, const Vector4& color, float width);
+    void Draw(const Vector2D& centre, float zoom);
+    const std::map<float, std::vector<DebugLine>>& Lines() const { return lines_; }
+
+private:
+    std::map<float, std::vector<DebugLine>> lines_;
+};

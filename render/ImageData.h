@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include <GL/glew.h>
+
+#include "core/Vector2D.h"
+
+// One image: decoded (any thread, no GL call) and then uploaded (main thread).
+class ImageData {
+public:
+    ImageData() = default;
+    explicit ImageData(const std::string& path);
+    ~ImageData();
+    ImageData(const ImageData&) = delete;
+    ImageData& operator=(const ImageData&) = delete;
+
+    void Load(const std::string& path);
+    void Decode();
+    // Returns false (and logs) when the decode failed; the texture stays empty.
+    bool Upload();
+    // Uploads raw RGBA pixels the caller owns (the placeholder's fallback pixel).
+    void UploadPixels(const unsigned char* rgba, int width, int height);
+    void Destroy();
+
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    unsigned char* pixels = nullptr;
+    Vector2D size;
+    GLuint texture = 0;
+    std::string path;
+    // Why the decode failed, taken on the decoding thread.
+    std::string failure;
+
+private:
+    void FreePixels();
+};

@@ -1,0 +1,136 @@
+#include "render/MeshBatch.h"
+
+#include "render/Mesh.h"
+#include "render/Shader.h"
+#include "render/Texture.h"
+
+namespace {
+
+// Per instance: transform (16), tint (4), colour overlay (4), lighting mask (4),
+// texture shift and quad UV scale (4), draw order (1).
+const int InstanceFloats = 33;
+
+void PutVector(std::vector<float>& out, const Vector4& v)
+{
+    out.push_back(v.x);
+    out.push_back(v.y);
+    out.push_back(v.z);
+    out.push_back(v.w);
+}
+
+} // namespace
+
+MeshBatch::MeshBatch()
+{
+    const float quad[32] = {
+        0.5f, 0.5f, 0.0f, 1.0f, 0.0f, 0.0f, 1.0f, 1.0f,
+        0.5f, -0.5f, 0.0f, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f,
+        -0.5f, -0.5f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f,
+        -0.5f, 0.5f, 0.0f, 1.0f, 1.0f, 0.0f, 0.0f, 1.0f,
+    };
+    const GLuint indices[6] = {0, 1, 3, 1, 2, 3};
+    glGenVertexArrays(1, &vertexArray_);
+    glGenBuffers(1, &quadBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    glGenBuffers(1, &instanceBuffer_);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(indices), indices, GL_STATIC_DRAW);
+    const GLsizei stride = 8 * sizeof(float);
+    for (GLuint i = 0; i < 3; ++i) {
+        const GLint sizes[3] = {3, 3, 2};
+        const size_t offsets[3] = {0, 3, 6};
+        glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsets[i] * sizeof(float)));
+        glEnableVertexAttribArray(i);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const GLsizei instanceStride = InstanceFloats * sizeof(float);
+    const GLint attributeSizes[9] = {4, 4, 4, 4, 4, 4, 4, 4, 1};
+    size_t offset = 0;
+    for (GLuint i = 0; i < 9; ++i) {
+        GLuint location = 3 + i;
+        glVertexAttribPointer(location, attributeSizes[i], GL_FLOAT, GL_FALSE, instanceStride,
+                              reinterpret_cast<void*>(offset * sizeof(float)));
+        glEnableVertexAttribArray(location);
+        glVertexAttribDivisor(location, 1);
+        offset += static_cast<size_t>(attributeSizes[i]);
+    }
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+MeshBatch::~MeshBatch()
+{
+    glDeleteVertexArrays(1, &vertexArray_);
+    glDeleteBuffers(1, &quadBuffer_);
+    glDeleteBuffers(1, &indexBuffer_);
+    glDeleteBuffers(1, &instanceBuffer_);
+}
+
+bool MeshBatch::Joins(const Mesh* mesh, const Shader* program) const
+{
+    return !run_.empty() && program == program_ && mesh->texture->ShownTexture() == image_ &&
+           !(mesh->texture->QuadUV() != quadUV_);
+}
+
+void MeshBatch::Add(const Mesh* mesh, const Shader* program, float opacity)
+{
+    if (mesh->hidden || !mesh->texture || !mesh->texture->ShownTexture())
+        return;
+    if (mesh->blurAmount > 0) {
+        // The blur variant reads blurAmount from its uniform: such a mesh draws alone.
+        Flush();
+        mesh->texture->Draw(mesh, program, opacity);
+        ++drawCalls_;
+        return;
+    }
+    if (!Joins(mesh, program) || opacity != opacity_)
+        Flush();
+    if (run_.empty()) {
+        program_ = program;
+        image_ = mesh->texture->ShownTexture();
+        quadUV_ = mesh->texture->QuadUV();
+        opacity_ = opacity;
+    }
+    run_.push_back(mesh);
+}
+
+void MeshBatch::Flush()
+{
+    if (run_.size() == 1) {
+        run_.front()->texture->Draw(run_.front(), program_, opacity_);
+        ++drawCalls_;
+    } else if (run_.size() > 1) {
+        DrawInstanced();
+        ++drawCalls_;
+    }
+    run_.clear();
+}
+
+void MeshBatch::DrawInstanced()
+{
+    instances_.clear();
+    for (const Mesh* mesh : run_) {
+        instances_.insert(instances_.end(), mesh->model.m, mesh->model.m + 16);
+        Vector4 tint = mesh->tint;
+        tint.w *= opacity_;
+        PutVector(instances_, tint);
+        PutVector(instances_, mesh->colorOverlay);
+        PutVector(instances_, mesh->lightingMask);
+        PutVector(instances_, Vector4(mesh->uvOffset.x, mesh->uvScale.y + mesh->uvOffset.y, quadUV_.x, quadUV_.y));
+        instances_.push_back(static_cast<float>(mesh->drawOrder));
+    }
+    program_->Use();
+    program_->SetInt("instanced", 1);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, image_);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(float)), instances_.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindVertexArray(vertexArray_);
+    glDrawElementsInstanced(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(run_.size()));
+    glBindVertexArray(0);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include <GL/glew.h>
+
+#include "core/Vector2D.h"
+
+class Mesh;
+class Shader;
+
+// Draws runs of consecutive meshes that share a program, an image and a quad
+// as one instanced call; a mesh that stands alone is drawn by its texture with
+// the per-mesh uniforms. Draw order is kept: a run is drawn before any mesh after it.
+class MeshBatch {
+public:
+    MeshBatch();
+    ~MeshBatch();
+    MeshBatch(const MeshBatch&) = delete;
+    MeshBatch& operator=(const MeshBatch&) = delete;
+
+    void Add(const Mesh* mesh, const Shader* program, float opacity);
+    void Flush();
+    // Draw calls issued since the last reset (benchmark figures).
+    int DrawCalls() const { return drawCalls_; }
+    void ResetDrawCalls() { drawCalls_ = 0; }
+
+private:
+    bool Joins(const Mesh* mesh, const Shader* program) const;
+    void DrawInstanced();
+
+    const Shader* program_ = nullptr;
+    GLuint image_ = 0;
+    Vector2D quadUV_;
+    float opacity_ = 1.0f;
+    std::vector<const Mesh*> run_;
+    std::vector<float> instances_;
+    GLuint vertexArray_ = 0;
+    GLuint quadBuffer_ = 0;
+    GLuint indexBuffer_ = 0;
+    GLuint instanceBuffer_ = 0;
+    int drawCalls_ = 0;
+};
