@@ -11,6 +11,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -56,11 +57,19 @@ TEST_F(PlatformWindowTest, OpensA33CompatibilityContext) {
 TEST_F(PlatformWindowTest, WindowNameAndClassAreTheTitle) {
     for (const char* command : {"xdotool search --name '^Kestrune_Window_platform_test$'",
                                 "xdotool search --classname '^Kestrune_Window_platform_test$'"}) {
-        FILE* pipe = popen(command, "r");
-        ASSERT_NE(pipe, nullptr);
-        char line[64] = {};
-        const bool found = std::fgets(line, sizeof line, pipe) != nullptr;
-        pclose(pipe);
+        // Windows of tests running beside this one come and go; xdotool gives up on a search
+        // that meets one vanishing, so search again a few times.
+        bool found = false;
+        for (int attempt = 0; attempt < 10 && !found; ++attempt) {
+            FILE* pipe = popen(command, "r");
+            ASSERT_NE(pipe, nullptr);
+            char line[64] = {};
+            found = std::fgets(line, sizeof line, pipe) != nullptr;
+            pclose(pipe);
+            if (!found) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        }
         EXPECT_TRUE(found) << command;
     }
 }
