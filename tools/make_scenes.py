@@ -253,6 +253,7 @@ FLOOR = 5          # first free row above the ground
 LEFT_WALL, RIGHT_WALL = (0, 1), (135, 136)
 WALL_TOP = 36
 DOOR_ID = 1
+DOOR_PROMPT = "DoorPrompt"
 PARALLAX_WIDTH = 152.0  # the level plus the drift of the slowest layer
 
 
@@ -314,7 +315,7 @@ def player_components():
             component("Creator", Objects=["EnergyBall", "PlayerDeath", "PlayerHide"]),
             component("Shadow", Size=(5.0, 1.4), Offset=(0.0, -3.5 * TILE_H), Tint=(0.0, 0.0, 0.0, 0.45),
                       Draw_Layer=5, Mesh_Transparency=True),
-            component("Player", Walk_Speed=32.0, Crouch_Speed=16.0, Push_SoundID=0, CrouchWalk_SoundID=0,
+            component("Player", Start_Flipped=False, Walk_Speed=32.0, Crouch_Speed=16.0, Push_SoundID=0, CrouchWalk_SoundID=0,
                       Idle_AnimID=0, Walk_AnimID=1, Push_AnimID=1, Pull_AnimID=1, CrouchIdle_AnimID=2,
                       CrouchWalk_AnimID=3, HideIdle_AnimID=2, HideWalk_AnimID=3, Throw_AnimID=4, Throw2_AnimID=4,
                       TorsoIdle_AnimID=0, Walk_Footsteps=[2, 6, 7, 8], Crouch_Footsteps=[2, 6],
@@ -329,10 +330,28 @@ def door_components(target_level):
     return [mesh(sprite("props/door.png"), size, 3),
             body(size, LAYER_TRIGGER, blocking=False),
             component("Sound", SFXs=[(SOUND_USE, 0.9)]),
-            component("Interact"),
+            component("Interact", Indicate_Trigger=[mesh_call(DOOR_PROMPT, "Enable_Mesh")],
+                      Stop_Indicate=[mesh_call(DOOR_PROMPT, "Disable_Mesh")]),
             component("LevelTransit", Door_ID=DOOR_ID, Event_List=[
                 fade_out, Event("Switch_Levels", Level="SaveFile/%s.xml" % target_level, Door_ID=DOOR_ID)],
                 Spawn_Events=[fade_in])]
+
+
+def mesh_call(target, function):
+    """An event calling one of the argument-less functions of the target's sprite."""
+    return Event("Activate_Function", Object_ID=target, Function=Callable("Mesh", function))
+
+
+def door_prompt_components():
+    """The "E: use" prompt over the door, hidden until the player stands at the door."""
+    texture = sprite("Alpha/p_09.png")
+    return [identifier(DOOR_PROMPT), mesh(texture, size_for(texture, 4.0), 12),
+            component("EventObject", CollideEnabled=False, InitializeEvent=[mesh_call("", "Disable_Mesh")])]
+
+
+def place_door(level, column, target_level):
+    level.place(cell(column, stand_row(FLOOR, 10)), "Door", door_components(target_level))
+    level.place(cell(column, stand_row(FLOOR, 10) + 8), "DoorPrompt", door_prompt_components())
 
 
 def crate_components():
@@ -373,7 +392,7 @@ def player_pose_components(states, once):
 PREFABS = {"PlayerDeath": lambda: player_pose_components([12, 14], True),
            "PlayerHide": lambda: player_pose_components([12], False),
            "Lamp": lamp_components, "Crate": crate_components, "SavePoint": save_point_components,
-           "Note": note_components, "Socket": socket_components, "EnergyBall": energy_ball_components,
+           "Note": note_components, "DoorPrompt": door_prompt_components, "Socket": socket_components, "EnergyBall": energy_ball_components,
            "Player": player_components}
 
 
@@ -441,7 +460,7 @@ def level0():
     level.place(cell(36, stand_row(FLOOR, 2)), "Note", note_components())
     level.place(cell(80, stand_row(FLOOR, 6)), "SavePoint", save_point_components())
     level.place(cell(104, stand_row(FLOOR, 2)), "EnergyBall", energy_ball_components())
-    level.place(cell(126, stand_row(FLOOR, 10)), "Door", door_components("Level1"))
+    place_door(level, 126, "Level1")
     return level
 
 
@@ -452,7 +471,7 @@ def level1():
         prop_decor(level, "background", "Fence%d" % k, "decor/fence.png", column, 5.0, 3)
     prop_decor(level, "background", "Tree0", "decor/tree_dead.png", 100, 24.0, 3, tint=(0.55, 0.6, 0.8, 1.0))
     prop_decor(level, "background", "Sign0", "decor/signpost.png", 18, 8.0, 3)
-    level.place(cell(10, stand_row(FLOOR, 10)), "Door", door_components("Level0"))
+    place_door(level, 10, "Level0")
     level.place(cell(16, stand_row(FLOOR, 7)), "Player", player_components())
     for column in (28, 52, 88, 118):
         lamp(level, column)

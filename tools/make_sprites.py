@@ -701,6 +701,103 @@ def make_menus():
     save(bg, "menu/loading_bg.png")
 
 
+# ---------------------------------------------------------------- prompts and editor icons
+def make_prompts():
+    """Interaction prompts shown beside usable objects: keyboard E and gamepad A."""
+    for name, key, face in (("p_09", "E", vertical(STONE_L, STONE, 8, 76)),
+                            ("p_10", "A", radial(hexc("#9be27a"), hexc("#3f8a35"), 56, 36, 44))):
+        c = Canvas(224, 96)
+        c.round_rect(4, 8, 220, 88, 20, with_alpha(hexc("#0c1020"), 0.85))
+        if key == "E":
+            c.round_rect(14, 16, 82, 80, 10, hexc("#12141f"))
+            c.round_rect(14, 14, 82, 74, 10, face)
+        else:
+            c.circle(48, 48, 32, hexc("#12141f"))
+            c.circle(48, 46, 30, face)
+        c.text_centered(48, 27, key, 5, LAMP_HOT if key == "E" else WHITE)
+        label(c, 152, 34, "USE", 5, hexc("#dfe3f2"))
+        c.outline(OUTLINE, 2)
+        save(c, "Alpha/%s.png" % name)
+
+
+def make_editor_icons():
+    ink, light, accent = hexc("#d9deef"), hexc("#8f98b8"), LAMP
+
+    def icon(name, draw):
+        c = Canvas(64, 64)
+        draw(c)
+        c.outline(OUTLINE, 2)
+        save(c, "Editor/%s.png" % name)
+
+    def page(c, mark=None):
+        c.polygon([(14, 6), (40, 6), (52, 18), (52, 58), (14, 58)], vertical(WHITE, light, 6, 58))
+        c.polygon([(40, 6), (52, 18), (40, 18)], light)
+        if mark:
+            c.text_centered(33, 24, mark, 4, hexc("#3a3f5c"))
+
+    def lines(c):
+        page(c)
+        for y in (24, 32, 40, 48):
+            c.rect(20, y, 46, y + 3, hexc("#5a6080"))
+
+    def folder(c):
+        c.polygon([(6, 16), (24, 16), (30, 22), (58, 22), (58, 54), (6, 54)], vertical(LAMP, EMBER, 16, 54))
+        c.rect(6, 28, 58, 31, with_alpha(WHITE, 0.3))
+
+    def speaker(c):
+        c.polygon([(8, 24), (20, 24), (34, 10), (34, 54), (20, 40), (8, 40)], vertical(ink, light, 10, 54))
+        for r in (12, 20):
+            for k in range(9):
+                a = (k - 4) * 0.16
+                c.circle(36 + math.cos(a) * r, 32 + math.sin(a) * r, 2, accent)
+
+    def level(c):
+        c.rect(6, 10, 58, 54, NIGHT2)
+        c.rect(6, 44, 58, 54, GRASS)
+        for x in range(6, 58, 8):
+            c.rect(x, 44, x + 1, 54, GRASS_D)
+        c.rect(40, 28, 44, 44, IRON_L)
+        c.circle(42, 26, 4, LAMP)
+
+    def refresh(c):
+        pts = [(32 + 20 * math.cos(math.radians(a)), 32 + 20 * math.sin(math.radians(a))) for a in range(30, 330, 15)]
+        c.polyline(pts, 6, ink)
+        c.polygon([(pts[-1][0] - 9, pts[-1][1] - 5), (pts[-1][0] + 9, pts[-1][1] - 9), (pts[-1][0] + 4, pts[-1][1] + 8)],
+                  ink)
+
+    def arrow(down):
+        def draw(c):
+            sign = -1 if down else 1
+            tip = 8 if not down else 56
+            c.polygon([(32, tip), (54, tip + sign * 24), (40, tip + sign * 24), (40, 64 - tip),
+                       (24, 64 - tip), (24, tip + sign * 24), (10, tip + sign * 24)], vertical(ink, light, 8, 56))
+        return draw
+
+    def delete(c):
+        c.line(14, 14, 50, 50, 10, hexc("#e0564a"))
+        c.line(50, 14, 14, 50, 10, hexc("#e0564a"))
+
+    def crosshair(relative):
+        def draw(c):
+            for a in range(0, 360, 10):
+                c.circle(32 + 20 * math.cos(math.radians(a)), 32 + 20 * math.sin(math.radians(a)), 2, ink)
+            c.rect(30, 4, 34, 24, ink)
+            c.rect(30, 40, 34, 60, ink)
+            c.rect(4, 30, 24, 34, ink)
+            c.rect(40, 30, 60, 34, ink)
+            c.circle(32, 32, 3, accent)
+            if relative:
+                c.line(36, 28, 54, 10, 4, accent)
+                c.polygon([(56, 6), (58, 20), (44, 8)], accent)
+        return draw
+
+    for name, draw in (("folder", folder), ("speaker", speaker), ("txtfile", lines), ("level", level),
+                       ("unknown", lambda c: page(c, "?")), ("refresh", refresh), ("uparrow", arrow(False)),
+                       ("downarrow", arrow(True)), ("delete", delete), ("crosshair", crosshair(False)),
+                       ("relativecrosshair", crosshair(True))):
+        icon(name, draw)
+
+
 # ---------------------------------------------------------------- splash
 def make_splash():
     logo = Canvas(1024, 296)
@@ -753,7 +850,8 @@ def make_skies():
 
 
 STEPS = [make_skies, make_basics, make_cursor, make_tiles, make_forest_layers, make_town_layers, make_decorations,
-         make_props, make_player, make_enemy, make_hud, make_menus, make_splash]
+         make_props, make_player, make_enemy, make_hud, make_menus, make_prompts, make_editor_icons,
+         make_splash]
 
 
 def main(argv):
