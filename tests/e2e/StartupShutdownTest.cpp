@@ -114,6 +114,23 @@ TEST(StartupShutdown, UnknownArgumentPrintsUsageAndExitsTwo) {
     EXPECT_TRUE(run.ReadFile("SaveFile/Log/logfile.txt").empty());
 }
 
+TEST(StartupShutdown, AltEnterTogglesFullScreenOncePerRelease) {
+    const struct {
+        const char* script;
+        const char* saved;
+    } cases[] = {
+        {"2 down LALT\n3 tap ENTER\n8 up LALT\n12 quit\n", "<FullScreen>true</FullScreen>"},
+        {"2 down LALT\n3 tap ENTER\n6 tap ENTER\n10 up LALT\n14 quit\n", "<FullScreen>false</FullScreen>"},
+        {"3 tap ENTER\n8 quit\n", "<FullScreen>false</FullScreen>"},
+    };
+    for (const auto& c : cases) {
+        GameRun run;
+        const GameRun::Result result = run.Start({}, c.script);
+        EXPECT_EQ(result.exitStatus, 0) << result.errors;
+        EXPECT_NE(run.ReadFile("SaveFile/Config.xml").find(c.saved), std::string::npos) << c.script;
+    }
+}
+
 // A short idle measurement (about 3 s of real frames) to keep the suite fast.
 TEST(StartupShutdown, IdleGameUsesAtMostAQuarterOfACore) {
     GameRun run;
