@@ -109,17 +109,18 @@ GameRun::Result GameRun::Start(const std::vector<std::string>& arguments, const 
 
 GameRun::Result GameRun::Start(const std::vector<std::string>& arguments, const std::string& script,
                                const Options& options) {
+    std::string scriptPath;
+    if (!script.empty()) {
+        scriptPath = (root_ / "script.txt").string();
+        std::ofstream(scriptPath) << script;
+    }
+    // An empty value removes the variable.
     std::vector<std::pair<std::string, std::string>> overrides = {
         {"KESTRUNE_HEADLESS", options.headless ? "1" : ""},
-        {"KESTRUNE_SCRIPT", ""},
+        {"KESTRUNE_SCRIPT", scriptPath},
         {"SDL_VIDEODRIVER", "x11"},
         {"ALSOFT_DRIVERS", "null"},
     };
-    if (!script.empty()) {
-        const fs::path scriptPath = root_ / "script.txt";
-        std::ofstream(scriptPath) << script;
-        overrides[1].second = scriptPath.string();
-    }
     overrides.insert(overrides.end(), options.environment.begin(), options.environment.end());
 
     std::vector<std::string> command = options.wrapper;
