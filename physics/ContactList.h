@@ -1,0 +1,40 @@
+#pragma once
+
+#include "physics/BodyContactIndex.h"
+#include "physics/Contact.h"
+#include "physics/ContactRanking.h"
+
+#include <array>
+
+// A fixed pool of contacts, filled by the narrow phase each step and resolved one worst contact
+// at a time: first the penetrations, then the velocities.
+class ContactList {
+public:
+    static constexpr int Capacity = 1024;
+    static constexpr int IterationsPerContact = 5;
+
+    // The next record, or null when the pool is full (the refusal is remembered, see Overflowed).
+    Contact* Add();
+    void RemoveLast();
+    // Empties the pool and forgets a refusal.
+    void Clear();
+    void Resolve(float dt, float penetrationEpsilon, float correctionFraction);
+
+    int Count() const { return count; }
+    Contact& operator[](int index) { return contacts[static_cast<size_t>(index)]; }
+    const Contact& operator[](int index) const { return contacts[static_cast<size_t>(index)]; }
+    // True when a contact was refused since the last Clear.
+    bool Overflowed() const { return overflowed; }
+
+private:
+    void ResolveInterpenetration(float penetrationEpsilon, float correctionFraction);
+    void ResolveVelocities(float dt);
+    float PenetrationKey(int index) const;
+    float ClosingKey(int index);
+
+    std::array<Contact, Capacity> contacts;
+    int count = 0;
+    bool overflowed = false;
+    BodyContactIndex bodyIndex;
+    ContactRanking ranking;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+class RigidBodyC;
+
+// Broad phase of the moving bodies: every pair (i, j), i < j, of moving bodies whose boxes may
+// overlap and whose first body takes part in this step, sorted by i and then j — the order of a
+// plain double loop over the body list. The boxes are widened a little, so every pair that the
+// exact box test accepts is among them.
+class MovingPairFinder {
+public:
+    const std::vector<std::pair<int, int>>& Find(const std::vector<RigidBodyC*>& bodies,
+                                                 const std::vector<char>& active);
+
+private:
+    struct Extent {
+        float minX, maxX, minY, maxY;
+        int body;
+    };
+
+    std::vector<Extent> extents;
+    std::vector<std::pair<int, int>> pairs;
+};

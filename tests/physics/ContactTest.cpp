@@ -1,0 +1,139 @@
+#include "physics/ContactList.h"
+#include "physics/NarrowPhaseTable.h"
+#include "physics/ShapeCircle.h"
+
+#include "PhysicsTestScene.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// Two unit boxes (half extents 0.5) at the given positions.
+struct BoxPair {
+    PhysicsTestScene scene;
+    RigidBodyC& a;
+    RigidBodyC& b;
+    ContactList pool;
+
+    BoxPair(const Vector2D& pa, const Vector2D& pb) : a(scene.Add(pa)), b(scene.Add(pb))
+    {
+        for (RigidBodyC* body : {&a, &b}) {
+            body->SetHitboxSize(1.0f, 1.0f);
+            body->Damping = 1.0f;
+        }
+    }
+    bool Collide() { return NarrowPhaseTable().Collide(a, b, pool); }
+};
+
+} // namespace
+
+TEST(CollideBoxBox, SeparatesAlongTheAxisOfLeastOverlap)
+{
+    {
+        BoxPair pair({0.0f, 0.0f}, {0.9f, 0.1f});
+        ASSERT_TRUE(pair.Collide());
+        const Contact& c = pair.pool[0];
+        EXPECT_EQ(c.bodyA, &pair.a);
+        EXPECT_EQ(c.bodyB, &pair.b);
+        EXPECT_EQ(c.normal.x, -1.0f);
+        EXPECT_EQ(c.normal.y, 0.0f);
+        EXPECT_NEAR(c.penetration, 0.1f, 1e-6f);
+    }
+    {
+        BoxPair pair({0.1f, 0.9f}, {0.0f, 0.0f});
+        ASSERT_TRUE(pair.Collide());
+        const Contact& c = pair.pool[0];
+        EXPECT_EQ(c.bodyA, &pair.b); // the lower box
+        EXPECT_EQ(c.bodyB, &pair.a);
+        EXPECT_EQ(c.normal.x, 0.0f);
+        EXPECT_EQ(c.normal.y, -1.0f);
+        EXPECT_NEAR(c.penetration, 0.1f, 1e-6f);
+    }
+    {
+        BoxPair pair({0.0f, 0.0f}, {1.0f, 0.0f});
+        EXPECT_FALSE(pair.Collide());
+        EXPECT_EQ(pair.pool.Count(), 0);
+    }
+}
+
+TEST(CollideBoxBox, CombinesRestitutionAndFriction)
+{
+    BoxPair pair({0.0f, 0.0f}, {0.9f, 0.0f});
+    pair.a.Restituition = 0.2f;
+    pair.b.Restituition = 0.7f;
+    pair.a.Friction = 0.25f;
+    pair.b.Friction = 0.64f;
+    ASSERT_TRUE(pair.Collide());
+    EXPECT_EQ(pair.pool[0].restitution, 0.2f);
+    EXPECT_NEAR(pair.pool[0].friction, 0.4f, 1e-6f);
+}
+
+TEST(ContactList, FullPoolRefusesAndRemembersUntilCleared)
+{
+    ContactList pool;
+    for (int i = 0; i < ContactList::Capacity; ++i)
+        ASSERT_NE(pool.Add(), nullptr);
+    EXPECT_FALSE(pool.Overflowed());
+    EXPECT_EQ(pool.Add(), nullptr);
+    EXPECT_TRUE(pool.Overflowed());
+    pool.Clear();
+    EXPECT_FALSE(pool.Overflowed());
+    EXPECT_EQ(pool.Count(), 0);
+}
+
+TEST(ContactList, CorrectsOnlyBlockingPenetrationsAboveEpsilon)
+{
+    struct Case {
+        const char* name;
+        float gap; // centre distance of the unit boxes along x
+        bool blocking;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"deep", 0.9f, true, true},
+        {"within epsilon", 0.99985f, true, false},
+        {"trigger", 0.9f, false, false},
+    };
+    for (const Case& c : cases) {
+        BoxPair pair({0.0f, 0.0f}, {c.gap, 0.0f});
+        pair.b.Blocking = c.blocking;
+        pair.a.Velocity = Vector2D(1.0f, 0.0f); // closing
+        ASSERT_TRUE(pair.Collide()) << c.name;
+        pair.pool.Resolve(UPhysics::FixedStep, 0.0002f, 0.8f);
+        EXPECT_EQ(pair.a.Position.x != 0.0f, c.moves) << c.name;
+        EXPECT_EQ(pair.a.Velocity.x != 1.0f, c.blocking) << c.name;
+    }
+}
+
+TEST(ContactList, PairThatCannotBeMovedStaysDefined)
+{
+    BoxPair pair({0.0f, 0.0f}, {0.5f, 0.0f});
+    pair.a.Mass = -1.0f; // moving, but no inverse mass
+    pair.b.Mass = -1.0f;
+    pair.a.Velocity = Vector2D(1.0f, 0.0f);
+    ASSERT_TRUE(pair.Collide());
+    pair.pool.Resolve(UPhysics::FixedStep, 0.0002f, 0.8f);
+    EXPECT_EQ(pair.a.Position.x, 0.0f);
+    EXPECT_EQ(pair.b.Position.x, 0.5f);
+    EXPECT_EQ(pair.a.Velocity.x, 1.0f);
+    EXPECT_FALSE(std::isnan(pair.pool[0].penetration));
+}
+
+TEST(NarrowPhaseTable, CoincidentCirclesPushAlongX)
+{
+    PhysicsTestScene scene;
+    RigidBodyC& a = scene.Add({0.0f, 0.0f});
+    RigidBodyC& b = scene.Add({0.0f, 0.0f});
+    ShapeCircle first;
+    ShapeCircle second;
+    first.SetBody(&a);
+    second.SetBody(&b);
+    first.radius = 0.3f;
+    second.radius = 0.2f;
+    ContactList pool;
+    ASSERT_TRUE(NarrowPhaseTable().Collide(first, a.Position, second, b.Position, pool));
+    EXPECT_EQ(pool[0].normal.x, 1.0f);
+    EXPECT_EQ(pool[0].penetration, 0.3f);
+}

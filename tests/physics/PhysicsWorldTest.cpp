@@ -1,0 +1,305 @@
+#include "physics/Ray.h"
+#include "physics/UPhysics.h"
+
+#include "PhysicsTestScene.h"
+#include "PhysicsTestLog.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr float TileW = 0.01459f;
+constexpr float TileH = 0.025f;
+
+std::array<bool, 36> AllLayers(bool value)
+{
+    std::array<bool, 36> matrix{};
+    matrix.fill(value);
+    return matrix;
+}
+
+// A static floor ten tiles wide whose top is at y = 0.
+RigidBodyC& AddFloor(PhysicsTestScene& scene) { return scene.Add({0.0f, -TileH / 2.0f}, {10.0f, 1.0f}, 0.0f); }
+
+int CountOf(const std::vector<std::string>& lines, const std::string& line)
+{
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
+
+} // namespace
+
+TEST(UPhysics, FreeFallWithoutDampingFollowsExplicitIntegration)
+{
+    PhysicsTestScene scene;
+    RigidBodyC& body = scene.Add({0.0f, 1.0f});
+    body.HasGravity = true;
+    body.Damping = 1.0f;
+    scene.Steps(60);
+    // Position moves with the velocity from before each step's gravity: 0.98 dt^2 n(n-1)/2.
+    EXPECT_NEAR(body.Position.y, 1.0f - 0.98f / 3600.0f * 1770.0f, 1e-5f);
+    EXPECT_NEAR(body.Velocity.y, -0.98f, 1e-5f);
+    EXPECT_EQ(scene.EntityOf(body).GetTransform().position.y, body.Position.y);
+}
+
+TEST(UPhysics, FallingBoxComesToRestWithinThePenetrationEpsilon)
+{
+    PhysicsTestScene scene;
+    AddFloor(scene);
+    RigidBodyC& box = scene.Add({0.0f, 0.1f});
+    box.HasGravity = true;
+    scene.world.BuildLevel(AllLayers(true).data());
+    scene.Steps(180);
+    const float overlap = TileH / 2.0f - box.Position.y;
+    EXPECT_GT(overlap, 0.0f);
+    EXPECT_LE(overlap, 0.0002f + 1e-6f);
+    EXPECT_EQ(box.Velocity.y, 0.0f);
+}
+
+TEST(UPhysics, RestitutionSetsTheReboundSpeed)
+{
+    for (const float restitution : {0.0f, 0.5f, 1.0f}) {
+        PhysicsTestScene scene;
+        RigidBodyC& floor = AddFloor(scene);
+        RigidBodyC& box = scene.Add({0.0f, TileH / 2.0f - 0.001f});
+        floor.Restituition = restitution;
+        box.Restituition = 1.0f;
+        box.Damping = 1.0f;
+        box.Velocity = Vector2D(0.0f, -0.5f);
+        scene.world.BuildLevel(AllLayers(true).data());
+        scene.Steps(1);
+        EXPECT_NEAR(box.Velocity.y, 0.5f * restitution, 1e-6f) << restitution;
+    }
+}
+
+TEST(UPhysics, FrictionSlowsOnlyTheHorizontalVelocityOfAResting)
+{
+    for (const float friction : {0.0f, 0.5f}) {
+        PhysicsTestScene scene;
+        RigidBodyC& floor = AddFloor(scene);
+        RigidBodyC& box = scene.Add({0.0f, TileH / 2.0f - 0.0001f});
+        floor.Friction = friction;
+        box.Friction = friction;
+        box.HasGravity = true;
+        box.Damping = 1.0f;
+        box.Velocity = Vector2D(1.0f, 0.0f);
+        scene.world.BuildLevel(AllLayers(true).data());
+        scene.Steps(1);
+        EXPECT_NEAR(box.Velocity.x, 1.0f - friction, 1e-6f) << friction;
+        EXPECT_EQ(box.Velocity.y, 0.0f) << friction;
+    }
+}
+
+TEST(UPhysics, LayerMatrixDecidesResolutionButEveryOverlapIsReported)
+{
+    struct Case {
+        const char* name;
+        bool layersCollide;
+        bool blocking;
+        bool pushedApart;
+    };
+    const Case cases[] = {
+        {"layers collide", true, true, true},
+        {"layers do not collide", false, true, false},
+        {"trigger", true, false, false},
+    };
+    for (const Case& c : cases) {
+        PhysicsTestScene scene;
+        RigidBodyC& a = scene.Add({0.0f, 0.0f});
+        RigidBodyC& b = scene.Add({0.01f, 0.0f});
+        a.Layer = 2;
+        b.Layer = 5;
+        b.Blocking = c.blocking;
+        a.Damping = b.Damping = 1.0f;
+        auto matrix = AllLayers(!c.layersCollide);
+        matrix[8 + 7 + 2] = c.layersCollide; // rows 7 and 6 come first: [5][2]
+        scene.world.BuildLevel(matrix.data());
+        ASSERT_EQ(scene.world.GetLayerMatrix()[5][2], c.layersCollide) << c.name;
+        scene.Steps(1);
+        EXPECT_EQ(scene.reports, (std::vector<std::string>{"0>1", "1>0"})) << c.name;
+        EXPECT_EQ(b.Position.x - a.Position.x > 0.01f + 1e-6f, c.pushedApart) << c.name;
+    }
+}
+
+TEST(UPhysics, EndedContactIsReportedOnce)
+{
+    PhysicsTestScene scene;
+    RigidBodyC& trigger = scene.Add({0.0f, 0.0f});
+    trigger.Blocking = false;
+    RigidBodyC& mover = scene.Add({0.0f, 0.0f});
+    mover.Damping = 1.0f;
+    mover.Velocity = Vector2D(0.5f, 0.0f);
+    scene.Steps(1);
+    ASSERT_EQ(CountOf(scene.reports, "1>0"), 1);
+    scene.reports.clear();
+    scene.Steps(3); // a tile width further after the next step
+    EXPECT_EQ(CountOf(scene.reports, "0 left 1"), 1);
+    EXPECT_EQ(CountOf(scene.reports, "1 left 0"), 1);
+}
+
+TEST(UPhysics, BuildLevelFillsTheLayerMatrixFromRowSevenDown)
+{
+    PhysicsTestScene scene;
+    std::array<bool, 36> matrix{};
+    matrix[0] = true;  // [7][0]
+    matrix[9] = true;  // row 6 starts at 8: [6][1]
+    matrix[35] = true; // [0][0]
+    scene.world.BuildLevel(matrix.data());
+    const auto& m = scene.world.GetLayerMatrix();
+    EXPECT_TRUE(m[7][0] && m[0][7]);
+    EXPECT_TRUE(m[6][1] && m[1][6]);
+    EXPECT_TRUE(m[0][0]);
+    int set = 0;
+    for (const auto& row : m)
+        set += static_cast<int>(std::count(std::begin(row), std::end(row), true));
+    EXPECT_EQ(set, 5);
+}
+
+TEST(UPhysics, BuildLevelMergesRowsOfOneTileBlocks)
+{
+    PhysicsTestScene scene;
+    const float x0 = -0.3f;
+    std::vector<RigidBodyC*> row;
+    for (int i = 0; i < 5; ++i)
+        row.push_back(&scene.Add({x0 + static_cast<float>(i) * TileW, -0.5f}, {1.0f, 1.0f}, 0.0f));
+    RigidBodyC& apart = scene.Add({x0 + 4.0f * TileW + 0.0161f, -0.5f}, {1.0f, 1.0f}, 0.0f);
+    RigidBodyC& wide = scene.Add({0.3f, -0.5f}, {2.0f, 1.0f}, 0.0f);
+    RigidBodyC& trigger = scene.Add({0.3f + 2.0f * TileW, -0.5f}, {1.0f, 1.0f}, 0.0f);
+    trigger.Blocking = false;
+
+    const std::string added = LogLine(3, "Number of objects added to the quadtree: 4");
+    const int before = CountOf(LoggedLines(), added);
+    scene.world.BuildLevel(AllLayers(true).data());
+
+    const auto& bodies = scene.world.GetBodies();
+    ASSERT_EQ(bodies.size(), 4u);
+    EXPECT_NE(std::find(bodies.begin(), bodies.end(), row[0]), bodies.end());
+    for (int i = 1; i < 5; ++i)
+        EXPECT_EQ(std::find(bodies.begin(), bodies.end(), row[static_cast<size_t>(i)]), bodies.end());
+    EXPECT_NE(std::find(bodies.begin(), bodies.end(), &apart), bodies.end());
+    EXPECT_NEAR(row[0]->GetHitboxSize().x, 5.0f * TileW, 1e-7f);
+    EXPECT_NEAR(row[0]->Position.x, x0 + 2.0f * TileW, 1e-6f);
+    EXPECT_EQ(scene.EntityOf(*row[0]).GetTransform().position.x, row[0]->Position.x);
+    EXPECT_NEAR(wide.GetHitboxSize().x, 2.0f * TileW, 1e-7f);
+    EXPECT_NEAR(apart.GetHitboxSize().x, TileW, 1e-7f);
+    EXPECT_EQ(scene.world.GetStaticTree().CountItems(), 4);
+    EXPECT_EQ(CountOf(LoggedLines(), added) - before, 1);
+}
+
+TEST(UPhysics, MovingBodySpanningSeveralNodesMeetsAStaticBodyOnce)
+{
+    PhysicsTestScene scene;
+    for (int i = 0; i < 4; ++i) // fill the root
+        scene.Add({-1.5f, -1.5f + 0.1f * static_cast<float>(i)}, {2.0f, 1.0f}, 0.0f);
+    RigidBodyC& slab = scene.Add({0.0f, 0.0f}, {8.0f, 1.0f}, 0.0f); // stored in four children
+    slab.Blocking = false;
+    RigidBodyC& mover = scene.Add({0.0f, 0.0f});
+    scene.world.BuildLevel(AllLayers(true).data());
+    ASSERT_EQ(scene.world.GetStaticTree().CountItems(), 4 + 4);
+    scene.Steps(1);
+    EXPECT_EQ(scene.world.GetStaticContacts().Count(), 1);
+    EXPECT_EQ(CountOf(scene.reports, std::to_string(scene.EntityOf(mover).id) + ">" +
+                                         std::to_string(scene.EntityOf(slab).id)),
+              1);
+}
+
+TEST(UPhysics, BodiesLeavingTheWorldLeaveTheQuadtree)
+{
+    PhysicsTestScene scene;
+    RigidBodyC& removed = scene.Add({-0.5f, 0.0f}, {1.0f, 1.0f}, 0.0f);
+    RigidBodyC& destroyed = scene.Add({0.0f, 0.0f}, {1.0f, 1.0f}, 0.0f);
+    RigidBodyC& madeMoving = scene.Add({0.5f, 0.0f}, {1.0f, 1.0f}, 0.0f);
+    scene.world.BuildLevel(AllLayers(true).data());
+    ASSERT_EQ(scene.world.GetStaticTree().CountItems(), 3);
+
+    scene.world.RemoveBody(&scene.EntityOf(removed));
+    scene.Destroy(destroyed);
+    madeMoving.Mass = 1.0f;
+    scene.Steps(1);
+    EXPECT_EQ(scene.world.GetStaticTree().CountItems(), 0);
+    EXPECT_EQ(scene.world.GetBodies().size(), 1u);
+
+    const std::string missing = LogLine(0, "Could not find rigidbody!");
+    const int before = CountOf(LoggedLines(), missing);
+    scene.world.RemoveBody(&scene.EntityOf(removed));
+    EXPECT_EQ(CountOf(LoggedLines(), missing) - before, 1);
+}
+
+TEST(UPhysics, DestroyedEntityLeavesNoRayHitBehind)
+{
+    PhysicsTestScene scene;
+    RigidBodyC& looker = scene.Add({0.0f, 0.0f});
+    Ray ray(Vector2D(), Vector2D(1.0f, 0.0f));
+    looker.AddRay(&ray);
+    RigidBodyC& target = scene.Add({0.1f, 0.0f}, {1.0f, 1.0f}, 0.0f);
+    scene.world.BuildLevel(AllLayers(true).data());
+    scene.Steps(1);
+    scene.Destroy(target);
+    EXPECT_TRUE(ray.TakeHits().empty());
+    scene.Steps(1);
+    EXPECT_TRUE(ray.TakeHits().empty());
+}
+
+TEST(UPhysics, RaysRecordHitsOnlyOnLayersTheirRowAllows)
+{
+    PhysicsTestScene scene;
+    RigidBodyC& looker = scene.Add({0.0f, 0.0f});
+    Ray ray(Vector2D(), Vector2D(1.0f, 0.0f));
+    ray.layer = 1;
+    looker.AddRay(&ray);
+    RigidBodyC& near = scene.Add({0.1f, 0.0f}, {1.0f, 1.0f}, 0.0f);
+    RigidBodyC& far = scene.Add({0.2f, 0.0f}, {1.0f, 1.0f}, 0.0f);
+    near.Layer = 1;
+    far.Layer = 2;
+    std::array<bool, 36> matrix{};
+    matrix[8 + 7 + 6 + 5 + 4 + 3 + 1] = true; // row 1: [1][0], [1][1]
+    scene.world.BuildLevel(matrix.data());
+    scene.Steps(1);
+    const auto hits = ray.TakeHits();
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].entity, &scene.EntityOf(near));
+    EXPECT_NEAR(hits[0].distance, 0.1f - TileW / 2.0f, 1e-5f); // to the near edge
+}
+
+TEST(UPhysics, FullContactPoolIsLoggedOncePerStep)
+{
+    PhysicsTestScene scene;
+    for (int i = 0; i < 47; ++i) // 1081 overlapping pairs of triggers, which stay where they are
+        scene.Add({0.0f, 0.0f}).Blocking = false;
+    scene.world.BuildLevel(AllLayers(true).data()); // contacts are kept only where layers collide
+    const std::string full =
+        LogLine(1, "Max number of contacts reached. There are too many colliding objects in the simulation");
+    const int before = CountOf(LoggedLines(), full);
+    scene.Steps(3);
+    EXPECT_EQ(CountOf(LoggedLines(), full) - before, 3);
+}
+
+TEST(UPhysics, UpdateRunsWholeFixedStepsOfTheFrameTime)
+{
+    struct Case {
+        const char* name;
+        std::vector<float> frames;
+        int steps;
+    };
+    const float sixtieth = 1.0f / 60.0f;
+    const Case cases[] = {
+        {"longest frame", {0.1f}, 6},
+        {"two passes", {0.05f}, 2},
+        {"exact frames", {sixtieth}, 0},
+        {"exact frames", {sixtieth, sixtieth}, 0},
+        {"exact frames", {sixtieth, sixtieth, sixtieth}, 1},
+        {"exact frames", {sixtieth, sixtieth, sixtieth, sixtieth}, 2},
+    };
+    for (const Case& c : cases) {
+        PhysicsTestScene scene;
+        RigidBodyC& body = scene.Add({0.0f, 0.0f});
+        body.Damping = 1.0f;
+        body.Velocity = Vector2D(1.0f, 0.0f);
+        for (const float frame : c.frames)
+            scene.world.Update(frame);
+        EXPECT_NEAR(body.Position.x * 60.0f, static_cast<float>(c.steps), 1e-4f) << c.name << c.frames.size();
+    }
+}

@@ -1,0 +1,85 @@
+#include "physics/RigidBodyC.h"
+
+#include "PhysicsTestScene.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+constexpr float Dt = UPhysics::FixedStep;
+}
+
+TEST(RigidBodyC, HitboxCellsBecomeWorldHalfExtents)
+{
+    PhysicsTestScene scene;
+    RigidBodyC& body = scene.Add({0.0f, 0.0f}, {2.0f, 3.0f});
+    EXPECT_FLOAT_EQ(body.GetShape().halfExtents.x, 0.01459f);
+    EXPECT_FLOAT_EQ(body.GetShape().halfExtents.y, 1.5f * 0.025f);
+    EXPECT_FLOAT_EQ(body.GetHitboxSize().x, 2.0f * 0.01459f);
+    EXPECT_FLOAT_EQ(body.GetHitboxSize().y, 3.0f * 0.025f);
+}
+
+TEST(RigidBodyC, DampingKeepsItsShareAfterOneSecond)
+{
+    PhysicsTestScene scene;
+    RigidBodyC& body = scene.Add({0.0f, 0.0f});
+    body.Velocity = Vector2D(1.0f, 0.0f);
+    body.Integrate(Dt, 100.0f);
+    EXPECT_FLOAT_EQ(body.Velocity.x, std::pow(0.01f, Dt));
+    for (int i = 1; i < 60; ++i)
+        body.Integrate(Dt, 100.0f);
+    EXPECT_NEAR(body.Velocity.x, 0.01f, 1e-5f);
+}
+
+TEST(RigidBodyC, ZeroDampingDoesNotStopTheBody)
+{
+    PhysicsTestScene scene;
+    RigidBodyC& body = scene.Add({0.0f, 0.0f});
+    body.Damping = 0.0f;
+    body.HasGravity = true;
+    body.Integrate(Dt, 100.0f);
+    body.Integrate(Dt, 100.0f);
+    EXPECT_LT(body.Velocity.y, 0.0f);
+    EXPECT_LT(body.Position.y, 0.0f);
+}
+
+TEST(RigidBodyC, SpeedIsClampedInTheStepItArises)
+{
+    PhysicsTestScene scene;
+    RigidBodyC& body = scene.Add({0.0f, 0.0f});
+    body.Damping = 1.0f;
+    body.AddForce(Vector2D(200.0f / Dt, 0.0f));
+    body.Integrate(Dt, 100.0f);
+    EXPECT_FLOAT_EQ(body.Velocity.x, 100.0f);
+    EXPECT_EQ(body.Velocity.y, 0.0f);
+}
+
+TEST(RigidBodyC, InverseMassFollowsMass)
+{
+    PhysicsTestScene scene;
+    RigidBodyC& body = scene.Add({0.0f, 0.0f});
+    EXPECT_EQ(body.GetInverseMass(), 1.0f);
+    body.Mass = 4.0f;
+    EXPECT_EQ(body.GetInverseMass(), 0.25f);
+    body.Mass = -1.0f; // still integrated, but forces do not move it
+    body.Damping = 1.0f;
+    body.AddForce(Vector2D(5.0f, 0.0f));
+    body.Integrate(Dt, 100.0f);
+    EXPECT_EQ(body.Velocity.x, 0.0f);
+    body.Mass = 0.0f;
+    body.Velocity = Vector2D(1.0f, 0.0f);
+    body.Integrate(Dt, 100.0f);
+    EXPECT_EQ(body.Position.x, 0.0f);
+}
+
+TEST(RigidBodyC, SetPositionAndTranslateMoveTheTransformToo)
+{
+    PhysicsTestScene scene;
+    RigidBodyC& body = scene.Add({0.1f, 0.2f});
+    EXPECT_EQ(body.Position.x, 0.1f); // taken from the transform at Initialize
+    body.SetPosition(Vector2D(0.5f, 0.5f));
+    body.Translate(Vector2D(0.25f, 0.0f));
+    EXPECT_EQ(scene.EntityOf(body).GetTransform().position.x, 0.75f);
+    EXPECT_EQ(body.GetBoundingBox().GetPosition().x, 0.75f);
+}

@@ -1,0 +1,66 @@
+#include "physics/BoundingBox.h"
+#include "physics/ShapeAABB.h"
+
+#include "PhysicsTestScene.h"
+
+#include <gtest/gtest.h>
+
+TEST(BoundingBox, CellBoxKeepsWorldCornersAndRawCellCounts)
+{
+    const BoundingBox box(3.0f, 2.0f, Vector2D());
+    EXPECT_FLOAT_EQ(box.GetMin().x, -1.5f * 0.01459f);
+    EXPECT_FLOAT_EQ(box.GetMin().y, -0.025f);
+    EXPECT_FLOAT_EQ(box.GetMax().x, 1.5f * 0.01459f);
+    EXPECT_FLOAT_EQ(box.GetMax().y, 0.025f);
+    EXPECT_EQ(box.GetWidth(), 3.0f);
+    EXPECT_EQ(box.GetHeight(), 2.0f);
+}
+
+TEST(BoundingBox, HalfSizeBoxSpansTwiceTheHalfSize)
+{
+    const BoundingBox world = EngineWorldBox();
+    EXPECT_EQ(world.GetMin().x, -2.0f);
+    EXPECT_EQ(world.GetMin().y, -2.0f);
+    EXPECT_EQ(world.GetMax().x, 2.0f);
+    EXPECT_EQ(world.GetMax().y, 2.0f);
+}
+
+TEST(BoundingBox, EdgesContainPointsButDoNotIntersect)
+{
+    BoundingBox a(0.0f, 0.0f, Vector2D());
+    a.SetWidth(2.0f);
+    a.SetHeight(2.0f);
+    BoundingBox b(0.0f, 0.0f, Vector2D());
+    b.SetPosition(Vector2D(2.0f, 0.0f));
+    b.SetWidth(2.0f);
+    b.SetHeight(2.0f);
+    EXPECT_TRUE(a.ContainsPoint(Vector2D(1.0f, 1.0f)));
+    EXPECT_FALSE(a.ContainsPoint(Vector2D(1.0f, 1.0001f)));
+    EXPECT_FALSE(a.Intersects(b));
+    b.Move(Vector2D(-0.001f, 0.0f));
+    EXPECT_TRUE(a.Intersects(b));
+    EXPECT_FLOAT_EQ(b.GetMin().x, 0.999f);
+    EXPECT_FLOAT_EQ(b.GetPosition().x, 1.999f);
+    EXPECT_EQ(b.GetLastDisplacement().x, -0.001f);
+}
+
+TEST(BoundingBox, SetWidthRebuildsOnlyTheXCorners)
+{
+    BoundingBox box(1.0f, 1.0f, Vector2D());
+    box.SetPosition(Vector2D(3.0f, 4.0f));
+    const float minY = box.GetMin().y;
+    box.SetWidth(0.5f);
+    EXPECT_EQ(box.GetMin().x, 2.75f);
+    EXPECT_EQ(box.GetMax().x, 3.25f);
+    EXPECT_EQ(box.GetMin().y, minY);
+}
+
+TEST(ShapeAABB, EdgePointIsOutsideTheCollisionBox)
+{
+    PhysicsTestScene scene;
+    RigidBodyC& body = scene.Add(Vector2D(0.0f, 0.0f), Vector2D(2.0f, 2.0f));
+    const ShapeAABB& shape = body.GetShape();
+    EXPECT_TRUE(shape.ContainsPoint(Vector2D(0.01f, 0.02f)));
+    EXPECT_FALSE(shape.ContainsPoint(Vector2D(0.01459f, 0.0f)));
+    EXPECT_TRUE(body.GetBoundingBox().ContainsPoint(Vector2D(0.01459f, 0.0f)));
+}
