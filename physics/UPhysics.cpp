@@ -269,9 +269,12 @@ bool UPhysics::CanEntitiesCollide(Entity* a, Entity* b) const
 
 void UPhysics::Update(float frameSeconds)
 {
-    Input& input = Model::Instance()->GetInput();
+    const auto setGate = [this](bool open) {
+        if (edgeGate)
+            edgeGate(open);
+    };
     frameAccumulator += frameSeconds;
-    input.SetEdgeGate(true);
+    setGate(true);
     while (frameAccumulator > FixedStep) {
         stepAccumulator = std::min(stepAccumulator + frameSeconds, AccumulatorCap);
         if (stepAccumulator > FixedStep) {
@@ -279,14 +282,14 @@ void UPhysics::Update(float frameSeconds)
             Step(FixedStep);
         }
         frameAccumulator -= FixedStep;
-        input.SetEdgeGate(false);
+        setGate(false);
     }
-    input.SetEdgeGate(true);
+    setGate(true);
 }
 
 bool UPhysics::TakesPart(const RigidBodyC& body) const
 {
-    return !body.Logic_Distance || IsWithinLogicDistance(body.Position);
+    return !body.Logic_Distance || !logicRange || logicRange(body.Position);
 }
 
 void UPhysics::Step(float dt)

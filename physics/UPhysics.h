@@ -7,6 +7,8 @@
 #include "physics/QuadTree.h"
 #include "world/Serializable.h"
 
+#include <functional>
+#include <utility>
 #include <unordered_set>
 #include <vector>
 
@@ -38,6 +40,11 @@ public:
     bool CanCollide(const RigidBodyC& a, const RigidBodyC& b) const;
     bool CanEntitiesCollide(Entity* a, Entity* b) const;
     const bool (&GetLayerMatrix() const)[LayerCount][LayerCount] { return layerMatrix; }
+
+    // The engine connects the input's edge gate (open only in the first step of a frame) and the
+    // logic-distance test around the camera. Without them no gate is set and every body takes part.
+    void SetEdgeGate(std::function<void(bool open)> gate) { edgeGate = std::move(gate); }
+    void SetLogicRange(std::function<bool(const Vector2D& position)> range) { logicRange = std::move(range); }
 
     // Once per frame with the frame's delta time: runs the whole fixed steps owed.
     void Update(float frameSeconds);
@@ -87,6 +94,8 @@ private:
     float PenetrationEpsilon = 0.0002f;
     float correctionFraction = 0.8f;
 
+    std::function<void(bool)> edgeGate;
+    std::function<bool(const Vector2D&)> logicRange;
     std::vector<RigidBodyC*> treeBodies; // every body stored in the quadtree
     unsigned bodiesVersion = 0;          // changes whenever the body list does
     mutable bool badLayerReported = false;

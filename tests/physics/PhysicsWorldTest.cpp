@@ -2,7 +2,7 @@
 #include "physics/UPhysics.h"
 
 #include "PhysicsTestScene.h"
-#include "PhysicsTestLog.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -170,8 +170,7 @@ TEST(UPhysics, BuildLevelMergesRowsOfOneTileBlocks)
     RigidBodyC& trigger = scene.Add({0.3f + 2.0f * TileW, -0.5f}, {1.0f, 1.0f}, 0.0f);
     trigger.Blocking = false;
 
-    const std::string added = LogLine(3, "Number of objects added to the quadtree: 4");
-    const int before = CountOf(LoggedLines(), added);
+    const LogCapture log;
     scene.world.BuildLevel(AllLayers(true).data());
 
     const auto& bodies = scene.world.GetBodies();
@@ -186,7 +185,7 @@ TEST(UPhysics, BuildLevelMergesRowsOfOneTileBlocks)
     EXPECT_NEAR(wide.GetHitboxSize().x, 2.0f * TileW, 1e-7f);
     EXPECT_NEAR(apart.GetHitboxSize().x, TileW, 1e-7f);
     EXPECT_EQ(scene.world.GetStaticTree().CountItems(), 4);
-    EXPECT_EQ(CountOf(LoggedLines(), added) - before, 1);
+    EXPECT_EQ(CountOf(log.Lines(), "SYSTEM:: Number of objects added to the quadtree: 4\n"), 1);
 }
 
 TEST(UPhysics, MovingBodySpanningSeveralNodesMeetsAStaticBodyOnce)
@@ -222,10 +221,9 @@ TEST(UPhysics, BodiesLeavingTheWorldLeaveTheQuadtree)
     EXPECT_EQ(scene.world.GetStaticTree().CountItems(), 0);
     EXPECT_EQ(scene.world.GetBodies().size(), 1u);
 
-    const std::string missing = LogLine(0, "Could not find rigidbody!");
-    const int before = CountOf(LoggedLines(), missing);
+    const LogCapture log;
     scene.world.RemoveBody(&scene.EntityOf(removed));
-    EXPECT_EQ(CountOf(LoggedLines(), missing) - before, 1);
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{":: Could not find rigidbody!\n"});
 }
 
 TEST(UPhysics, DestroyedEntityLeavesNoRayHitBehind)
@@ -270,11 +268,11 @@ TEST(UPhysics, FullContactPoolIsLoggedOncePerStep)
     for (int i = 0; i < 47; ++i) // 1081 overlapping pairs of triggers, which stay where they are
         scene.Add({0.0f, 0.0f}).Blocking = false;
     scene.world.BuildLevel(AllLayers(true).data()); // contacts are kept only where layers collide
-    const std::string full =
-        LogLine(1, "Max number of contacts reached. There are too many colliding objects in the simulation");
-    const int before = CountOf(LoggedLines(), full);
+    const LogCapture log;
     scene.Steps(3);
-    EXPECT_EQ(CountOf(LoggedLines(), full) - before, 3);
+    const std::string full =
+        "ERROR:: Max number of contacts reached. There are too many colliding objects in the simulation\n";
+    EXPECT_EQ(log.ErrorLines(), std::vector<std::string>(3, full));
 }
 
 TEST(UPhysics, UpdateRunsWholeFixedStepsOfTheFrameTime)
