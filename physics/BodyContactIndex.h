@@ -7,37 +7,39 @@
 class RigidBodyC;
 struct Contact;
 
-// For each body, the contacts of a pool that involve it, so that a change to one body
-// touches only its own contacts.
+// For each body of a pool, the contacts that involve it, so that a change to one body touches
+// only its own contacts.
 class BodyContactIndex {
 public:
     void Build(const Contact* contacts, int count);
-    // Calls visitContact(contact index) once for every contact of either body (a body may be null).
+    // Calls visitContact(index) once for every contact that shares body A (when aMoved) or body B
+    // (when bMoved) with the given contact.
     template <typename Visit>
-    void ForContactsOf(const RigidBodyC* first, const RigidBodyC* second, Visit visitContact);
+    void ForNeighbours(int contact, bool aMoved, bool bMoved, Visit visitContact);
 
 private:
-    std::pair<std::size_t, std::size_t> Range(const RigidBodyC* body) const;
+    using Span = std::pair<std::size_t, std::size_t>;
 
     std::vector<std::pair<const RigidBodyC*, int>> entries; // sorted by body, then contact
-    std::vector<int> visited;                               // per contact: the visit that last reached it
+    std::vector<std::pair<Span, Span>> spans;                // per contact: entries of body A, of body B
+    std::vector<int> visited;                                // per contact: the visit that last reached it
     int visit = 0;
 };
 
 template <typename Visit>
-void BodyContactIndex::ForContactsOf(const RigidBodyC* first, const RigidBodyC* second, Visit visitContact)
+void BodyContactIndex::ForNeighbours(int contact, bool aMoved, bool bMoved, Visit visitContact)
 {
     const int stamp = ++visit;
-    for (const RigidBodyC* body : {first, second}) {
-        if (body == nullptr)
+    const auto& [spanA, spanB] = spans[static_cast<std::size_t>(contact)];
+    for (const auto& [moved, span] : {std::pair<bool, Span>{aMoved, spanA}, std::pair<bool, Span>{bMoved, spanB}}) {
+        if (!moved)
             continue;
-        const auto [begin, end] = Range(body);
-        for (std::size_t i = begin; i < end; ++i) {
-            const int contact = entries[i].second;
-            if (visited[static_cast<std::size_t>(contact)] == stamp)
+        for (std::size_t i = span.first; i < span.second; ++i) {
+            const int neighbour = entries[i].second;
+            if (visited[static_cast<std::size_t>(neighbour)] == stamp)
                 continue;
-            visited[static_cast<std::size_t>(contact)] = stamp;
-            visitContact(contact);
+            visited[static_cast<std::size_t>(neighbour)] = stamp;
+            visitContact(neighbour);
         }
     }
 }

@@ -15,7 +15,7 @@ Contact* ContactList::Add()
         overflowed = true;
         return nullptr;
     }
-    return &contacts[static_cast<size_t>(count++)];
+    return &contacts[static_cast<std::size_t>(count++)];
 }
 
 void ContactList::RemoveLast()
@@ -36,20 +36,23 @@ void ContactList::Clear()
 void ContactList::Resolve(float dt, float penetrationEpsilon, float correctionFraction)
 {
     bodyIndex.Build(contacts.data(), count);
+    resolvable.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        resolvable[static_cast<std::size_t>(i)] = contacts[static_cast<std::size_t>(i)].IsResolvable();
     ResolveInterpenetration(penetrationEpsilon, correctionFraction);
     ResolveVelocities(dt);
 }
 
 float ContactList::PenetrationKey(int index) const
 {
-    const Contact& contact = contacts[static_cast<size_t>(index)];
-    return contact.IsResolvable() ? contact.penetration : Excluded;
+    return resolvable[static_cast<std::size_t>(index)] ? contacts[static_cast<std::size_t>(index)].penetration
+                                                        : Excluded;
 }
 
 float ContactList::ClosingKey(int index)
 {
-    Contact& contact = contacts[static_cast<size_t>(index)];
-    return contact.IsResolvable() ? -contact.SeparatingVelocity() : Excluded;
+    return resolvable[static_cast<std::size_t>(index)] ? -contacts[static_cast<std::size_t>(index)].SeparatingVelocity()
+                                                        : Excluded;
 }
 
 // Only the chosen contact's two bodies move, so only their contacts change: each pass keeps the
@@ -64,13 +67,12 @@ void ContactList::ResolveInterpenetration(float penetrationEpsilon, float correc
         const int best = ranking.Best();
         if (best < 0 || !(ranking.Key(best) > penetrationEpsilon))
             return;
-        Contact& chosen = contacts[static_cast<size_t>(best)];
+        Contact& chosen = contacts[static_cast<std::size_t>(best)];
         chosen.CorrectPenetration(correctionFraction);
-        bodyIndex.ForContactsOf(chosen.movementA.IsNonZero() ? chosen.bodyA : nullptr,
-                                chosen.movementB.IsNonZero() ? chosen.bodyB : nullptr, [&](int index) {
-                                    contacts[static_cast<size_t>(index)].FollowCorrection(chosen);
-                                    ranking.Set(index, PenetrationKey(index));
-                                });
+        bodyIndex.ForNeighbours(best, chosen.movementA.IsNonZero(), chosen.movementB.IsNonZero(), [&](int index) {
+            contacts[static_cast<std::size_t>(index)].FollowCorrection(chosen);
+            ranking.Set(index, PenetrationKey(index));
+        });
     }
 }
 
@@ -84,12 +86,11 @@ void ContactList::ResolveVelocities(float dt)
         const int best = ranking.Best();
         if (best < 0 || !(ranking.Key(best) > 0.0f))
             return;
-        Contact& chosen = contacts[static_cast<size_t>(best)];
+        Contact& chosen = contacts[static_cast<std::size_t>(best)];
         const Vector2D velocityA = chosen.bodyA->Velocity;
         const Vector2D velocityB = chosen.bodyB->Velocity;
         chosen.ApplyImpulse(dt);
-        bodyIndex.ForContactsOf(chosen.bodyA->Velocity != velocityA ? chosen.bodyA : nullptr,
-                                chosen.bodyB->Velocity != velocityB ? chosen.bodyB : nullptr,
+        bodyIndex.ForNeighbours(best, chosen.bodyA->Velocity != velocityA, chosen.bodyB->Velocity != velocityB,
                                 [&](int index) { ranking.Set(index, ClosingKey(index)); });
     }
 }

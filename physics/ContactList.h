@@ -5,6 +5,7 @@
 #include "physics/ContactRanking.h"
 
 #include <array>
+#include <vector>
 
 // A fixed pool of contacts, filled by the narrow phase each step and resolved one worst contact
 // at a time: first the penetrations, then the velocities.
@@ -36,5 +37,6 @@ private:
     int count = 0;
     bool overflowed = false;
     BodyContactIndex bodyIndex;
+    std::vector<char> resolvable; // per contact, fixed while a pool is resolved
     ContactRanking ranking;
 };

@@ -1,35 +1,57 @@
 #include "physics/ContactRanking.h"
 
-#include <cmath>
+#include <algorithm>
 #include <limits>
+
+namespace {
+constexpr float Lowest = -std::numeric_limits<float>::infinity();
+}
 
 void ContactRanking::Reset(int count)
 {
-    leaves = 1;
-    while (leaves < count)
-        leaves *= 2;
-    keys.assign(static_cast<std::size_t>(leaves), -std::numeric_limits<float>::infinity());
-    tree.assign(static_cast<std::size_t>(2 * leaves), -1);
-    for (int i = 0; i < count; ++i)
-        tree[static_cast<std::size_t>(leaves + i)] = i;
-    for (int node = leaves - 1; node >= 1; --node)
-        tree[static_cast<std::size_t>(node)] = Winner(tree[static_cast<std::size_t>(2 * node)], tree[static_cast<std::size_t>(2 * node + 1)]);
+    keys.assign(static_cast<std::size_t>(count), Lowest);
+    blockWinner.resize((keys.size() + BlockSize - 1) / BlockSize);
+    for (std::size_t block = 0; block < blockWinner.size(); ++block)
+        blockWinner[block] = static_cast<int>(block * BlockSize);
 }
 
 void ContactRanking::Set(int index, float key)
 {
-    keys[static_cast<std::size_t>(index)] = std::isnan(key) ? -std::numeric_limits<float>::infinity() : key;
-    for (int node = (leaves + index) / 2; node >= 1; node /= 2)
-        tree[static_cast<std::size_t>(node)] = Winner(tree[static_cast<std::size_t>(2 * node)], tree[static_cast<std::size_t>(2 * node + 1)]);
+    const auto slot = static_cast<std::size_t>(index);
+    const float previous = keys[slot];
+    keys[slot] = key != key ? Lowest : key;
+    const std::size_t block = slot / BlockSize;
+    const int winner = blockWinner[block];
+    const float best = keys[static_cast<std::size_t>(winner)];
+    if (index == winner) {
+        if (keys[slot] < previous)
+            RescanBlock(block); // the winner fell back: any entry may lead now
+    } else if (keys[slot] > best || (keys[slot] == best && index < winner)) {
+        blockWinner[block] = index;
+    }
 }
 
-int ContactRanking::Best() const { return tree.size() > 1 ? tree[1] : -1; }
-
-int ContactRanking::Winner(int left, int right) const
+int ContactRanking::Best() const
 {
-    if (left < 0)
-        return right;
-    if (right < 0)
-        return left;
-    return keys[static_cast<std::size_t>(right)] > keys[static_cast<std::size_t>(left)] ? right : left;
+    int winner = -1;
+    float best = Lowest;
+    for (const int candidate : blockWinner) {
+        const float key = keys[static_cast<std::size_t>(candidate)];
+        if (winner < 0 || key > best) {
+            winner = candidate;
+            best = key;
+        }
+    }
+    return winner;
+}
+
+void ContactRanking::RescanBlock(std::size_t block)
+{
+    const std::size_t begin = block * BlockSize;
+    const std::size_t end = std::min(begin + BlockSize, keys.size());
+    std::size_t winner = begin;
+    for (std::size_t i = begin + 1; i < end; ++i)
+        if (keys[i] > keys[winner])
+            winner = i;
+    blockWinner[block] = static_cast<int>(winner);
 }

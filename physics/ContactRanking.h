@@ -4,7 +4,8 @@
 #include <vector>
 
 // Keeps the contact with the greatest key among n, the earliest one winning ties, while keys
-// change one at a time (a tournament tree: O(log n) per change). NaN keys never win.
+// change one at a time. Keys are kept in blocks with their own winners, so a change rescans at
+// most one block and a query scans the block winners. NaN keys never win.
 class ContactRanking {
 public:
     void Reset(int count);
@@ -14,9 +15,10 @@ public:
     float Key(int index) const { return keys[static_cast<std::size_t>(index)]; }
 
 private:
-    int Winner(int left, int right) const;
+    static constexpr std::size_t BlockSize = 32;
 
-    int leaves = 0;
+    void RescanBlock(std::size_t block);
+
     std::vector<float> keys;
-    std::vector<int> tree; // tree[1] is the root; leaf i sits at leaves + i
+    std::vector<int> blockWinner;
 };
