@@ -46,6 +46,7 @@ void Model::Destroy() {
 Model::Model() : frameClock_(IsHeadlessRun()) {
     debugSettings_.editorMode = EngineConfiguration::Instance().IsEditorMode();
     window_.GetHooks().focusChanged = [this](bool focused) { focused ? audio_.ResumeAll() : audio_.PauseAll(); };
+    physics_.SetEdgeGate([this](bool open) { input_.SetEdgeGate(open); });
 }
 
 Model::~Model() {
@@ -104,6 +105,7 @@ void Model::RunFrame() {
             stateManager_.Update();
         }
     });
+    Timed(buckets_.physics, [this] { physics_.Update(GetDeltaTime()); });
     Timed(buckets_.gfx, [this] {
         stateManager_.Draw();
         window_.SetFullViewport();

@@ -11,6 +11,7 @@
 #include "core/Logger.h"
 #include "core/TimingBuckets.h"
 #include "core/Window.h"
+#include "physics/UPhysics.h"
 #include "world/Factories.h"
 
 #include <cstdint>
@@ -43,6 +44,7 @@ public:
     Audio& GetAudio() { return audio_; }
     GameStateManager& GetGameStateManager() { return stateManager_; }
     FrameRateController& GetFrameRateController() { return frameClock_; }
+    UPhysics& GetPhysics() { return physics_; }
     Window& GetWindow() { return window_; }
     GlobalState& GetGlobalState() { return globalState_; }
     ConfigData& GetConfig() { return config_; }
@@ -81,6 +83,7 @@ private:
     Audio audio_;
     GameStateManager stateManager_;
     FrameRateController frameClock_;
+    UPhysics physics_{BoundingBox(Vector2D(2.0f, 2.0f), 1)};
     TimingBuckets buckets_;
     Window window_;
     int editorIds_[3] = {1000, 2000, 3000};

@@ -5,6 +5,7 @@
 #include "physics/UPhysics.h"
 #include "world/Component.h"
 #include "world/Entity.h"
+#include "world/TransformC.h"
 
 #include <memory>
 #include <string>

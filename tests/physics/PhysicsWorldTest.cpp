@@ -1,3 +1,4 @@
+#include "core/Model.h"
 #include "physics/Ray.h"
 #include "physics/UPhysics.h"
 
@@ -300,4 +301,23 @@ TEST(UPhysics, UpdateRunsWholeFixedStepsOfTheFrameTime)
             scene.world.Update(frame);
         EXPECT_NEAR(body.Position.x * 60.0f, static_cast<float>(c.steps), 1e-4f) << c.name << c.frames.size();
     }
+}
+
+TEST(UPhysics, EdgeGateIsOpenOnlyForTheFirstPassOfAFrame)
+{
+    PhysicsTestScene scene;
+    std::vector<bool> gate;
+    scene.world.SetEdgeGate([&gate](bool open) { gate.push_back(open); });
+    scene.world.Update(0.05f);
+    EXPECT_EQ(gate, (std::vector<bool>{true, false, false, true}));
+}
+
+TEST(UPhysics, EngineWorldCoversTheWorldBoxAndKeepsTheInputGateOpenBetweenFrames)
+{
+    Model& engine = *Model::Instance();
+    const BoundingBox& region = engine.GetPhysics().GetStaticTree().GetRoot().GetRegion();
+    EXPECT_EQ(region.GetMin().x, -2.0f);
+    EXPECT_EQ(region.GetMax().y, 2.0f);
+    engine.GetPhysics().Update(0.1f);
+    EXPECT_TRUE(engine.GetInput().IsEdgeGateOpen());
 }
