@@ -1,5 +1,7 @@
 #include "audio/Audio.h"
 
+#include "core/GamePath.h"
+#include "core/Model.h"
 #include "world/SoundStruct.h"
 
 #include <cstdio>
@@ -131,8 +133,8 @@ void Audio::PlayFileOnce(const std::string& path, float volume)
 {
     StopAllSFX();
     UnloadOneShots();
-    AudioSound* sound = nullptr;
-    if (AUDIO_REPORT(system_.CreateSound(path, false, &sound)) == AudioResult::Ok)
+    AudioSound* sound = CreateSound(path, false);
+    if (sound)
         oneShots_.push_back(sound);
     if (sfx_.group)
         AUDIO_REPORT(system_.SetVolume(sfx_.group, volume));
@@ -197,9 +199,21 @@ void Audio::Load(SoundGroup& group, const std::vector<SoundStruct>& list)
             continue;
         SoundEntry entry;
         entry.volume = sound.volume;
-        AUDIO_REPORT(system_.CreateSound(sound.filename, group.looping, &entry.sound));
+        entry.sound = CreateSound(sound.filename, group.looping);
         group.entries.emplace(sound.filename, entry);
     }
+}
+
+AudioSound* Audio::CreateSound(const std::string& name, bool looping)
+{
+    const std::string path = ResolveGamePath(name);
+    if (!IsInsideGameFolder(path)) {
+        Model::Instance()->GetLogger().Log(true, 1, "Sound file outside the game folder refused: ", name);
+        return nullptr;
+    }
+    AudioSound* sound = nullptr;
+    AUDIO_REPORT(system_.CreateSound(path, looping, &sound));
+    return sound;
 }
 
 void Audio::Play(SoundGroup& group, const std::string& name)

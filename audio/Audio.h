@@ -10,7 +10,8 @@ struct SoundStruct;
 
 // The engine's sound player: music (BGM), effects (SFX) and looping effects (LSFX), each a
 // channel group whose sounds are addressed by the file name they were loaded from. Names
-// that are not loaded are ignored. Layer failures are printed on standard output.
+// that are not loaded are ignored. Files are game paths; layer failures are printed on
+// standard output.
 class Audio {
 public:
     Audio();
@@ -76,6 +77,8 @@ private:
         bool looping = false;
     };
 
+    // Decodes a game file; a path leaving the game folder is logged and gives no sound.
+    AudioSound* CreateSound(const std::string& name, bool looping);
     void Load(SoundGroup& group, const std::vector<SoundStruct>& list);
     void Play(SoundGroup& group, const std::string& name);
     void SetVolume(SoundGroup& group, float volume, const std::string& name);

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -27,11 +28,14 @@ void At(Clock::time_point start, double seconds)
                                               std::chrono::duration<double>(seconds)));
 }
 
-std::string RecordingPath()
+// The fresh process's own scratch folder, named by the settings file it was started with.
+std::string RecordingFolder()
 {
     const std::string conf = std::getenv("ALSOFT_CONF");
-    return conf.substr(0, conf.rfind('/')) + "/recorded.wav";
+    return conf.substr(0, conf.rfind('/'));
 }
+
+std::string RecordingPath() { return RecordingFolder() + "/recorded.wav"; }
 
 double Rms(double from, double length) { return RecordedRms(RecordingPath(), from, length); }
 
@@ -47,7 +51,17 @@ void Near(double actual, double expected, double tolerance, const char* what, in
 // unfocused, focus back. Then the music group stepped down to silence every 10 ms over 0.8 s,
 // held there for one segment and stepped back up, overshooting both ends. Last the loop
 // joins the music and a scene change unloads the effects: the music plays on alone.
+int Measure();
+
 int RecordAndMeasure()
+{
+    const int result = Measure();
+    std::error_code ignored;
+    std::filesystem::remove_all(RecordingFolder(), ignored);
+    return result;
+}
+
+int Measure()
 {
     SoundFixture sounds;
     const std::string tone = sounds.Tone("tone.wav", 1.0);

@@ -1,6 +1,8 @@
 #include "SoundFixture.h"
 
 #include "audio/Audio.h"
+#include "core/GamePath.h"
+#include "support/LogCapture.h"
 #include "world/SoundStruct.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +62,37 @@ TEST_F(AudioTest, BadFilePrintsOneErrorAndStaysSilent)
                   "");
         EXPECT_EQ(audio.GetSFXVolume(c.path), 0.0f);
         EXPECT_EQ(Printed([&] { audio.LoadSFX({{c.path, 1.0f}}); }), "") << "loaded names are not tried again";
+    }
+}
+
+TEST_F(AudioTest, PathsLeavingTheGameFolderAreLoggedAndSilent)
+{
+    for (const std::string path : {std::string("/tmp/outside.wav"), std::string("../game/Sounds/Menu_Click.wav")}) {
+        LogCapture log;
+        const std::string printed = Printed([&] {
+            audio.LoadSFX({{path, 1.0f}});
+            audio.PlaySFX(path);
+        });
+        EXPECT_EQ(printed.find("AUDIO ERROR"), std::string::npos) << printed;
+        ASSERT_EQ(log.ErrorLines().size(), 1u) << path;
+        EXPECT_NE(log.ErrorLines()[0].find(path), std::string::npos);
+        EXPECT_EQ(audio.GetSFXVolume(path), 0.0f);
+    }
+}
+
+TEST_F(AudioTest, EveryGameSoundDecodesAndPlays)
+{
+    const std::vector<std::string> files = ListFolder("Sounds");
+    ASSERT_GE(files.size(), 10u);
+    for (const std::string& file : files) {
+        const std::string name = "Sounds\\" + file;
+        EXPECT_EQ(Printed([&] {
+                      audio.LoadSFX({{name, 0.7f}});
+                      audio.PlaySFX(name);
+                  }),
+                  "")
+            << name;
+        EXPECT_FLOAT_EQ(audio.GetSFXVolume(name), 0.7f) << name;
     }
 }
 

@@ -14,7 +14,8 @@
 
 SoundFixture::SoundFixture()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kestrune-audio-XXXXXX").string();
+    // Sounds are game paths, so the scratch folder lies in the game folder (the working directory).
+    std::string pattern = ".audio-test-XXXXXX";
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("no scratch folder");
     dir_ = pattern;

@@ -5,7 +5,8 @@
 #include <utility>
 #include <vector>
 
-// Writes small sound files for the audio tests into a scratch folder of their own.
+// Writes small sound files for the audio tests into a scratch folder of their own inside the
+// working directory; the paths it gives are relative.
 class SoundFixture {
 public:
     SoundFixture();
