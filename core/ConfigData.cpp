@@ -80,7 +80,6 @@ void ConfigData::Load() {
         log.Log(true, kError, "Error loading xml: ", static_cast<int>(result));
         log.Log(true, kError, "Config file " + filePath_ + " is not well-formed (", document.ErrorStr(),
                 "); the defaults are used and the file is left as it is.");
-        fileReadable_ = false;
         return;
     }
     // The first element is the root: a declaration or comment before it is no reason to lose the file.
@@ -89,6 +88,7 @@ void ConfigData::Load() {
         log.Log(true, kError, "XML no root");
         FatalError("Invalid Config file!");
     }
+    fileRead_ = true;
     const tinyxml2::XMLElement* config = root->FirstChildElement();
     if (!config) {
         log.Log(true, kWarning, "Config file " + filePath_ + " holds no configuration; the defaults are used.");
@@ -113,8 +113,8 @@ void ConfigData::LogReadIssues(const FieldReadIssues& issues) const {
 bool ConfigData::Save() {
     Logger& log = Model::Instance()->GetLogger();
     privateMembers.Pull();
-    if (!fileReadable_) {
-        log.Log(true, kError, "Config file " + filePath_ + " could not be read at start-up; it is not overwritten.");
+    if (!fileRead_) {
+        log.Log(true, kError, "Config file " + filePath_ + " was not read at start-up; it is not overwritten.");
         return false;
     }
     tinyxml2::XMLDocument document;

@@ -16,10 +16,11 @@ public:
     ~ConfigData() override;
 
     // Reads the file into both records. A missing or empty file ends the process through the
-    // fatal exit; a file that is not well-formed XML is logged, the defaults are kept and the
-    // file is then never overwritten. Keys that do not read are logged and keep their defaults.
+    // fatal exit; a file that is not well-formed XML is logged and the defaults are kept. Keys
+    // that do not read are logged and keep their defaults.
     void Load();
-    // Writes both records, the editor part pulled first. False (and logged) when not written.
+    // Writes both records, the editor part pulled first. Only a file that Load has read is
+    // overwritten, so that the defaults never silently replace it. False (and logged) when not written.
     bool Save();
     // Live keys := their saved copies. When FullScreen differs from the state last applied, it
     // becomes the applied state and is returned for the window's borderless full screen.
@@ -58,5 +59,5 @@ private:
     void LogReadIssues(const FieldReadIssues& issues) const;
 
     std::string filePath_;
-    bool fileReadable_ = true;
+    bool fileRead_ = false;
 };

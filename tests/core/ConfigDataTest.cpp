@@ -3,29 +3,17 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "TestPaths.h"
 #include "core/ConfigData.h"
 #include "support/LogCapture.h"
+#include "support/ScratchFolder.h"
+#include "support/TextFile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 std::string ReplaceOnce(std::string text, const std::string& from, const std::string& to) {
     const std::size_t at = text.find(from);
@@ -35,50 +23,42 @@ std::string ReplaceOnce(std::string text, const std::string& from, const std::st
 
 class ConfigFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/kestrune_config_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-        path_ = folder_ / "SaveFile" / "Config.xml";
-    }
-    void TearDown() override { fs::remove_all(folder_); }
+    std::string ShippedConfig() const { return ReadTextFile(fs::path(SourceDir()) / "game/SaveFile/Config.xml"); }
 
-    std::string ShippedConfig() const { return ReadFile(fs::path(SourceDir()) / "game/SaveFile/Config.xml"); }
-
-    fs::path folder_;
-    fs::path path_;
+    ScratchFolder folder_;
+    fs::path path_ = folder_.Path() / "SaveFile" / "Config.xml";
 };
 
 TEST_F(ConfigFile, OneKeyComesBackWithEveryKeyInTheShippedLayout) {
-    WriteFile(path_, "<Root><Config><ints><WindowWidth>1024</WindowWidth></ints></Config></Root>");
+    WriteTextFile(path_, "<Root><Config><ints><WindowWidth>1024</WindowWidth></ints></Config></Root>");
     ConfigData config(path_.string());
     config.Load();
     EXPECT_EQ(config.windowWidth, 1024);
     EXPECT_EQ(config.windowHeight, 800);
     EXPECT_TRUE(config.privateMembers.showHistory);
     ASSERT_TRUE(config.Save());
-    EXPECT_EQ(ReadFile(path_), ReplaceOnce(ShippedConfig(), ">1366<", ">1024<"));
+    EXPECT_EQ(ReadTextFile(path_), ReplaceOnce(ShippedConfig(), ">1366<", ">1024<"));
     EXPECT_FALSE(fs::exists(path_.string() + ".tmp"));
 }
 
 TEST_F(ConfigFile, ShippedFileHoldsTheDefaults) {
-    WriteFile(path_, ShippedConfig());
+    WriteTextFile(path_, ShippedConfig());
     ConfigData config(path_.string());
     LogCapture log;
     config.Load();
     EXPECT_TRUE(log.Lines().empty());
     ASSERT_TRUE(config.Save());
-    EXPECT_EQ(ReadFile(path_), ShippedConfig());
+    EXPECT_EQ(ReadTextFile(path_), ShippedConfig());
 }
 
 TEST_F(ConfigFile, SaveWritesSavedCopiesAndTheEditorWindowsAsTheyAre) {
-    WriteFile(path_, ShippedConfig());
+    WriteTextFile(path_, ShippedConfig());
     ConfigData config(path_.string());
     config.Load();
     config.windowWidth = 640;                   // the window's live size is not saved
     config.privateMembers.showConsole = true;   // the editor's open windows are
     ASSERT_TRUE(config.Save());
-    const std::string saved = ReadFile(path_);
+    const std::string saved = ReadTextFile(path_);
     EXPECT_NE(saved.find("<WindowWidth>1366</WindowWidth>"), std::string::npos);
     EXPECT_NE(saved.find("<ShowConsole>true</ShowConsole>"), std::string::npos);
 }
@@ -87,7 +67,7 @@ TEST_F(ConfigFile, LeadingDeclarationOrCommentDoesNotHideTheConfiguration) {
     const char* prefixes[] = {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", "<!-- my settings -->\n",
                               "<?xml version=\"1.0\"?><!-- a --><!-- b -->"};
     for (const char* prefix : prefixes) {
-        WriteFile(path_, std::string(prefix) +
+        WriteTextFile(path_, std::string(prefix) +
                              "<Root><Config><ints><FadeSpeed>90</FadeSpeed></ints>"
                              "<PrivateMembers><bools><ShowConsole>true</ShowConsole></bools></PrivateMembers>"
                              "</Config></Root>");
@@ -101,7 +81,7 @@ TEST_F(ConfigFile, LeadingDeclarationOrCommentDoesNotHideTheConfiguration) {
 }
 
 TEST_F(ConfigFile, UnknownKeysAndUnreadableValuesAreLoggedAndKeepDefaults) {
-    WriteFile(path_,
+    WriteTextFile(path_,
               "<Root><Config>"
               "<ints><WindowWidth>wide</WindowWidth><Volume>3</Volume><WindowHeight>720</WindowHeight></ints>"
               "<bools><FullScreen>True</FullScreen></bools>"
@@ -127,12 +107,12 @@ TEST_F(ConfigFile, UnknownKeysAndUnreadableValuesAreLoggedAndKeepDefaults) {
                                file + "key \"bools/Extra\" (\"1\") names no field: ignored\n",
                            }));
     ASSERT_TRUE(config.Save());
-    EXPECT_NE(ReadFile(path_).find("<WindowWidth>1366</WindowWidth>"), std::string::npos);
+    EXPECT_NE(ReadTextFile(path_).find("<WindowWidth>1366</WindowWidth>"), std::string::npos);
 }
 
 TEST_F(ConfigFile, BrokenXmlKeepsDefaultsAndIsNeverOverwritten) {
     const std::string broken = "<Root><Config><ints><WindowWidth>1024</ints></Config></Root>";
-    WriteFile(path_, broken);
+    WriteTextFile(path_, broken);
     ConfigData config(path_.string());
     LogCapture log;
     config.Load();
@@ -144,8 +124,17 @@ TEST_F(ConfigFile, BrokenXmlKeepsDefaultsAndIsNeverOverwritten) {
     EXPECT_NE(errors[1].find("is not well-formed"), std::string::npos) << errors[1];
 
     EXPECT_FALSE(config.Save());
-    EXPECT_EQ(ReadFile(path_), broken);
+    EXPECT_EQ(ReadTextFile(path_), broken);
     EXPECT_NE(log.ErrorLines().back().find("it is not overwritten"), std::string::npos);
+}
+
+TEST_F(ConfigFile, RecordThatNeverReadItsFileDoesNotWriteIt) {
+    WriteTextFile(path_, ShippedConfig());
+    ConfigData config(path_.string());
+    config.windowWidth = 1;
+    config.Pull();
+    EXPECT_FALSE(config.Save());
+    EXPECT_EQ(ReadTextFile(path_), ShippedConfig());
 }
 
 TEST(ConfigApply, LiveKeysFollowTheirSavedCopiesAndFullScreenIsHandedOverOnce) {
@@ -180,11 +169,10 @@ TEST(ConfigStartUp, MissingOrEmptyFileEndsTheProcessWithTheLogWritten) {
         {"<!-- nothing else -->", {"ERROR:: XML no root", "ERROR:: Invalid Config file!"}},
     };
     for (const FatalCase& c : cases) {
-        char pattern[] = "/tmp/kestrune_startup_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        const fs::path folder = pattern;
+        const ScratchFolder scratch;
+        const fs::path& folder = scratch.Path();
         if (c.fileText) {
-            WriteFile(folder / "SaveFile/Config.xml", c.fileText);
+            WriteTextFile(folder / "SaveFile/Config.xml", c.fileText);
         }
         EXPECT_EXIT(
             {
@@ -195,16 +183,11 @@ TEST(ConfigStartUp, MissingOrEmptyFileEndsTheProcessWithTheLogWritten) {
                 std::exit(0);
             },
             ::testing::ExitedWithCode(1), "");
-        std::istringstream log(ReadFile(folder / "SaveFile/Log/logfile.txt"));
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(log, line);) {
-            lines.push_back(line.substr(line.find("}  ") == std::string::npos ? 0 : line.find("}  ") + 3));
-        }
+        const std::vector<std::string> lines = ReadLogFileLines(folder / "SaveFile/Log/logfile.txt");
         ASSERT_GE(lines.size(), 3u);
         EXPECT_EQ(lines[lines.size() - 3], c.lastErrors[0]);
         EXPECT_EQ(lines[lines.size() - 2], c.lastErrors[1]);
         EXPECT_EQ(lines.back(), "=============== END LOGGING ===============");
-        fs::remove_all(folder);
     }
 }
 

@@ -1,6 +1,9 @@
 #include "support/LogCapture.h"
 
 #include "core/Model.h"
+#include "TextFile.h"
+
+#include <sstream>
 
 namespace {
 
@@ -32,4 +35,13 @@ std::vector<std::string> LogCapture::ErrorLines() const {
         }
     }
     return errors;
+}
+
+std::vector<std::string> ReadLogFileLines(const std::filesystem::path& path) {
+    std::istringstream log(ReadTextFile(path));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(log, line);) {
+        lines.push_back(WithoutTimeStamp(line));
+    }
+    return lines;
 }

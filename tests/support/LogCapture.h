@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,3 +18,6 @@ public:
 private:
     std::size_t start_;
 };
+
+// The lines of a written log file, without their time stamps and line ends.
+std::vector<std::string> ReadLogFileLines(const std::filesystem::path& path);
