@@ -26,6 +26,17 @@ std::array<bool, 36> AllLayers(bool value)
 // A static floor ten tiles wide whose top is at y = 0.
 RigidBodyC& AddFloor(PhysicsTestScene& scene) { return scene.Add({0.0f, -TileH / 2.0f}, {10.0f, 1.0f}, 0.0f); }
 
+// Stands in for the mesh component: only its Offset field matters here.
+class OffsetHolder : public Component {
+public:
+    OffsetHolder()
+    {
+        SetType(ComponentTypes::Mesh);
+        AddField("Offset", &offset, "");
+    }
+    Vector2D offset;
+};
+
 int CountOf(const std::vector<std::string>& lines, const std::string& line)
 {
     return static_cast<int>(std::count(lines.begin(), lines.end(), line));
@@ -166,6 +177,9 @@ TEST(UPhysics, BuildLevelMergesRowsOfOneTileBlocks)
     std::vector<RigidBodyC*> row;
     for (int i = 0; i < 5; ++i)
         row.push_back(&scene.Add({x0 + static_cast<float>(i) * TileW, -0.5f}, {1.0f, 1.0f}, 0.0f));
+    auto mesh = std::make_unique<OffsetHolder>();
+    OffsetHolder& firstMesh = *mesh;
+    scene.EntityOf(*row[0]).AddComponent(std::move(mesh));
     RigidBodyC& apart = scene.Add({x0 + 4.0f * TileW + 0.0161f, -0.5f}, {1.0f, 1.0f}, 0.0f);
     RigidBodyC& wide = scene.Add({0.3f, -0.5f}, {2.0f, 1.0f}, 0.0f);
     RigidBodyC& trigger = scene.Add({0.3f + 2.0f * TileW, -0.5f}, {1.0f, 1.0f}, 0.0f);
@@ -183,6 +197,8 @@ TEST(UPhysics, BuildLevelMergesRowsOfOneTileBlocks)
     EXPECT_NEAR(row[0]->GetHitboxSize().x, 5.0f * TileW, 1e-7f);
     EXPECT_NEAR(row[0]->Position.x, x0 + 2.0f * TileW, 1e-6f);
     EXPECT_EQ(scene.EntityOf(*row[0]).GetTransform().position.x, row[0]->Position.x);
+    EXPECT_NEAR(firstMesh.offset.x, -2.0f * TileW, 1e-6f); // the sprite stays on the first tile
+    EXPECT_EQ(firstMesh.GetFields().vec2ds[0].cache.x, firstMesh.offset.x);
     EXPECT_NEAR(wide.GetHitboxSize().x, 2.0f * TileW, 1e-7f);
     EXPECT_NEAR(apart.GetHitboxSize().x, TileW, 1e-7f);
     EXPECT_EQ(scene.world.GetStaticTree().CountItems(), 4);

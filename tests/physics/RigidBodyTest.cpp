@@ -2,7 +2,11 @@
 
 #include "PhysicsTestScene.h"
 
+#include "support/LogCapture.h"
+#include "world/GeneralCallableFunction.h"
+
 #include <gtest/gtest.h>
+#include <tinyxml2.h>
 
 #include <cmath>
 
@@ -82,4 +86,44 @@ TEST(RigidBodyC, SetPositionAndTranslateMoveTheTransformToo)
     body.Translate(Vector2D(0.25f, 0.0f));
     EXPECT_EQ(scene.EntityOf(body).GetTransform().position.x, 0.75f);
     EXPECT_EQ(body.GetBoundingBox().GetPosition().x, 0.75f);
+}
+
+TEST(RigidBodyC, SetPositionCallableMovesTheEntitysBody)
+{
+    PhysicsTestScene scene;
+    RigidBodyC& body = scene.Add({0.0f, 0.0f});
+    ASSERT_EQ(body.GetFunctions().size(), 1u);
+    GeneralCallableFunction& function = *body.GetFunctions()[0];
+    EXPECT_EQ(function.GetName(), "Set_Position");
+    ASSERT_EQ(function.GetFields().vec2ds.size(), 1u);
+    EXPECT_EQ(function.GetFields().vec2ds[0].name, "Item1");
+    *function.GetFields().vec2ds[0].member = Vector2D(0.3f, -0.2f);
+    function.Invoke(&scene.EntityOf(body));
+    EXPECT_EQ(body.Position.y, -0.2f);
+    EXPECT_EQ(scene.EntityOf(body).GetTransform().position.x, 0.3f);
+
+    Entity bodiless;
+    const LogCapture log;
+    function.Invoke(&bodiless);
+    EXPECT_EQ(log.ErrorLines(), std::vector<std::string>{"ERROR:: Could not find function!\n"});
+}
+
+TEST(RigidBodyC, ReadsItsFieldsFromALevelElement)
+{
+    tinyxml2::XMLDocument document;
+    ASSERT_EQ(document.Parse("<Rigidbody><floats><Mass>0</Mass><Damping>0.5</Damping></floats>"
+                             "<bools><Blocking>false</Blocking><Add_To_Physics>false</Add_To_Physics></bools>"
+                             "<ints><Layer>3</Layer></ints>"
+                             "<vec2ds><Hitbox_Size x=\"4\" y=\"2\"/><Gravity x=\"0\" y=\"-2\"/></vec2ds></Rigidbody>"),
+              tinyxml2::XML_SUCCESS);
+    RigidBodyC body;
+    body.Load(document.FirstChildElement());
+    EXPECT_TRUE(body.IsStatic());
+    EXPECT_EQ(body.Damping, 0.5f);
+    EXPECT_FALSE(body.Blocking);
+    EXPECT_FALSE(body.Add_To_Physics);
+    EXPECT_TRUE(body.Logic_Distance);
+    EXPECT_EQ(body.Layer, 3);
+    EXPECT_EQ(body.Hitbox_Size.x, 4.0f);
+    EXPECT_EQ(body.Gravity.y, -2.0f);
 }
