@@ -229,6 +229,9 @@ void UPhysics::BuildLevel(const bool collisionMatrix[36])
         runs.push_back(row.front());
 
     for (const Run& run : runs) {
+        // A tile already in the tree (an obstacle added earlier) goes back in at its new size, or not at all.
+        for (RigidBodyC* tile : run)
+            RemoveStatic(*tile);
         RigidBodyC& first = *run.front();
         const float width = static_cast<float>(run.size()) * TileSize::Width;
         first.SetHitboxSize(width, TileSize::Height);

@@ -243,6 +243,19 @@ TEST(UPhysics, BodiesLeavingTheWorldLeaveTheQuadtree)
     EXPECT_EQ(log.Lines(), std::vector<std::string>{":: Could not find rigidbody!\n"});
 }
 
+TEST(UPhysics, TileMergedAwayAfterJoiningTheTreeLeavesIt)
+{
+    PhysicsTestScene scene;
+    RigidBodyC& first = scene.Add({0.0f, 0.0f}, {1.0f, 1.0f}, 0.0f);
+    RigidBodyC& second = scene.Add({TileW, 0.0f}, {1.0f, 1.0f}, 0.0f);
+    scene.world.AddStaticObject(&scene.EntityOf(second));
+    scene.world.BuildLevel(AllLayers(true).data());
+    EXPECT_EQ(scene.world.GetStaticTree().CountItems(), 1);
+    EXPECT_EQ(scene.world.GetStaticTree().Query(first.GetBoundingBox()), std::vector<RigidBodyC*>{&first});
+    scene.Destroy(second);
+    EXPECT_EQ(scene.world.GetStaticTree().CountItems(), 1);
+}
+
 TEST(UPhysics, DestroyedEntityLeavesNoRayHitBehind)
 {
     PhysicsTestScene scene;
