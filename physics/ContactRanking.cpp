@@ -20,6 +20,8 @@ void ContactRanking::Set(int index, float key)
     const auto slot = static_cast<std::size_t>(index);
     const float previous = keys[slot];
     keys[slot] = key != key ? Lowest : key;
+    if (keys[slot] == previous)
+        return;
     const std::size_t block = slot / BlockSize;
     const int winner = blockWinner[block];
     const float best = keys[static_cast<std::size_t>(winner)];
