@@ -77,6 +77,12 @@ void Audio::StopBGM()
     currentBGM_.clear();
 }
 
+void Audio::PlayMusic(const std::string& track)
+{
+    PlayBGM(track);
+    currentBGM_ = track;
+}
+
 void Audio::StopAllSFX()
 {
     StopGroup(sfx_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/MusicOutput.h"
 #include "platform/AudioSystem.h"
 
 #include <map>
@@ -12,10 +13,10 @@ struct SoundStruct;
 // channel group whose sounds are addressed by the file name they were loaded from. Names
 // that are not loaded are ignored. Files are game paths; layer failures are printed on
 // standard output.
-class Audio {
+class Audio final : public MusicOutput {
 public:
     Audio();
-    ~Audio();
+    ~Audio() override;
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
@@ -64,6 +65,11 @@ public:
 
     const std::string& GetCurrentBGM() const { return currentBGM_; }
     void SetCurrentBGM(const std::string& name) { currentBGM_ = name; }
+
+    // The music as the cross-fade drives it: the group volume, and switching the current track.
+    void SetMusicVolume(float volume) override { SetBGMVolume(volume); }
+    void StopMusic() override { StopBGM(); }
+    void PlayMusic(const std::string& track) override;
 
 private:
     struct SoundEntry {

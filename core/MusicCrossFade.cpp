@@ -59,3 +59,10 @@ void MusicCrossFade::Finish() {
     fadingIn_ = false;
     elapsed_ = 0.0f;
 }
+
+void MusicCrossFade::ForceSwitch(MusicOutput& output) {
+    output.StopMusic();
+    output.PlayMusic(nextTrack_);
+    output.SetMusicVolume(targetVolume_);
+    Finish();
+}

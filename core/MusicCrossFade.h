@@ -25,6 +25,8 @@ public:
     float GetElapsed() const { return elapsed_; }
     // Ends a fade without touching the music (the speaker's own countdown ran out).
     void Finish();
+    // Ends a fade at once: the next track plays at the volume the fade would have ended on.
+    void ForceSwitch(MusicOutput& output);
 
 private:
     float Progress() const;

@@ -2,13 +2,19 @@
 
 #include <string>
 
+class Entity;
+
 // The object store of one space. Saved component values are kept under its level name: the
 // file the list was built from (never a scene word such as "RESTART").
 class EntityList {
 public:
     const std::string& GetLevelName() const { return levelName_; }
     void SetLevelName(std::string levelName) { levelName_ = std::move(levelName); }
+    // The player entity of this list (not owned), or null.
+    Entity* GetPlayer() const { return player_; }
+    void SetPlayer(Entity* player) { player_ = player; }
 
 private:
     std::string levelName_;
+    Entity* player_ = nullptr;
 };
