@@ -10,7 +10,7 @@ namespace {
 // Kinds whose own code exists; every other kind is only its type number and name for now.
 bool IsBuiltComponent(ComponentType type) {
     return type == ComponentTypes::None || type == ComponentTypes::Identifier || type == ComponentTypes::Transform ||
-           type == ComponentTypes::Rigidbody;
+           type == ComponentTypes::Rigidbody || type == ComponentTypes::Sound;
 }
 
 TEST(ComponentFactory, EveryNameMakesItsKind) {
