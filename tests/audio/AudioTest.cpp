@@ -3,12 +3,14 @@
 #include "audio/Audio.h"
 #include "core/GamePath.h"
 #include "support/LogCapture.h"
+#include "TestPaths.h"
 #include "world/SoundStruct.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <thread>
@@ -82,6 +84,7 @@ TEST_F(AudioTest, PathsLeavingTheGameFolderAreLoggedAndSilent)
 
 TEST_F(AudioTest, EveryGameSoundDecodesAndPlays)
 {
+    std::filesystem::current_path(SourceDir() + "/game");
     const std::vector<std::string> files = ListFolder("Sounds");
     ASSERT_GE(files.size(), 10u);
     for (const std::string& file : files) {

@@ -14,16 +14,18 @@
 
 SoundFixture::SoundFixture()
 {
-    // Sounds are game paths, so the scratch folder lies in the game folder (the working directory).
-    std::string pattern = ".audio-test-XXXXXX";
+    std::string pattern = (std::filesystem::temp_directory_path() / "kestrune-audio-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("no scratch folder");
     dir_ = pattern;
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
 }
 
 SoundFixture::~SoundFixture()
 {
     std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
     std::filesystem::remove_all(dir_, ignored);
 }
 
@@ -35,8 +37,7 @@ std::string SoundFixture::Tone(const std::string& name, double seconds, double a
     info.samplerate = rate;
     info.channels = 1;
     info.format = ogg ? (SF_FORMAT_OGG | SF_FORMAT_VORBIS) : (SF_FORMAT_WAV | SF_FORMAT_PCM_16);
-    const std::string path = dir_ + "/" + name;
-    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    SNDFILE* file = sf_open(name.c_str(), SFM_WRITE, &info);
     if (!file)
         throw std::runtime_error(sf_strerror(nullptr));
     std::vector<float> samples(static_cast<size_t>(seconds * rate));
@@ -44,14 +45,13 @@ std::string SoundFixture::Tone(const std::string& name, double seconds, double a
         samples[i] = static_cast<float>(amplitude * std::sin(2.0 * M_PI * hertz * i / rate));
     sf_writef_float(file, samples.data(), static_cast<sf_count_t>(samples.size()));
     sf_close(file);
-    return path;
+    return name;
 }
 
 std::string SoundFixture::Garbage(const std::string& name) const
 {
-    const std::string path = dir_ + "/" + name;
-    std::ofstream(path) << "this is not a sound file, only some text to fool a decoder";
-    return path;
+    std::ofstream(name) << "this is not a sound file, only some text to fool a decoder";
+    return name;
 }
 
 double RecordedRms(const std::string& wavPath, double from, double length)

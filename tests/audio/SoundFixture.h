@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-// Writes small sound files for the audio tests into a scratch folder of their own inside the
-// working directory; the paths it gives are relative.
+// Writes small sound files for the audio tests into a scratch folder of their own, which is
+// the working directory (the game folder sounds are read from) while the fixture lives.
 class SoundFixture {
 public:
     SoundFixture();
@@ -16,11 +16,12 @@ public:
     std::string Tone(const std::string& name, double seconds, double amplitude = 0.5, double hertz = 440.0) const;
     // A file that no decoder takes.
     std::string Garbage(const std::string& name) const;
-    std::string Missing() const { return dir_ + "/missing.wav"; }
+    std::string Missing() const { return "missing.wav"; }
     const std::string& Dir() const { return dir_; }
 
 private:
     std::string dir_;
+    std::string previous_;
 };
 
 // RMS amplitude of a recorded WAV between two times, measured with sox.
