@@ -12,13 +12,17 @@ float Slack(float centre, float half) { return 1e-5f + 1e-6f * (std::fabs(centre
 
 } // namespace
 
-// Sort and sweep along x.
+// The boxes are sorted into vertical strips at least as wide as the widest box, so overlapping
+// boxes lie in the same strip or in neighbouring ones; within a strip they are sorted by their bottom.
 const std::vector<std::pair<int, int>>& MovingPairFinder::Find(const std::vector<RigidBodyC*>& bodies,
                                                                 const std::vector<char>& active)
 {
     extents.clear();
     pairs.clear();
-    for (size_t i = 0; i < bodies.size(); ++i) {
+    float widest = 0.0f;
+    float tallest = 0.0f;
+    float left = 0.0f;
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
         const RigidBodyC& body = *bodies[i];
         if (body.IsStatic())
             continue;
@@ -28,22 +32,52 @@ const std::vector<std::pair<int, int>>& MovingPairFinder::Find(const std::vector
             continue; // the exact test never accepts such a body
         const float slackX = Slack(p.x, h.x);
         const float slackY = Slack(p.y, h.y);
-        extents.push_back(Extent{p.x - h.x - slackX, p.x + h.x + slackX, p.y - h.y - slackY, p.y + h.y + slackY,
-                                 static_cast<int>(i)});
+        const Extent extent{p.x - h.x - slackX, p.x + h.x + slackX, p.y - h.y - slackY, p.y + h.y + slackY,
+                            static_cast<int>(i), 0};
+        left = extents.empty() ? extent.minX : std::min(left, extent.minX);
+        widest = std::max(widest, extent.maxX - extent.minX);
+        tallest = std::max(tallest, extent.maxY - extent.minY);
+        extents.push_back(extent);
     }
-    std::sort(extents.begin(), extents.end(), [](const Extent& a, const Extent& b) { return a.minX < b.minX; });
-    for (size_t a = 0; a < extents.size(); ++a) {
-        const Extent& first = extents[a];
-        for (size_t b = a + 1; b < extents.size() && extents[b].minX <= first.maxX; ++b) {
-            const Extent& second = extents[b];
-            if (second.minY > first.maxY || first.minY > second.maxY)
-                continue;
-            const int i = std::min(first.body, second.body);
-            const int j = std::max(first.body, second.body);
-            if (active[static_cast<size_t>(i)])
-                pairs.emplace_back(i, j);
+    const double stripWidth = static_cast<double>(widest) * 1.01 + 1e-9;
+    for (Extent& extent : extents)
+        extent.strip = static_cast<long long>(std::floor((static_cast<double>(extent.minX) - left) / stripWidth));
+    std::sort(extents.begin(), extents.end(), [](const Extent& a, const Extent& b) {
+        return a.strip != b.strip ? a.strip < b.strip : a.minY < b.minY;
+    });
+
+    std::size_t stripBegin = 0;
+    while (stripBegin < extents.size()) {
+        std::size_t stripEnd = stripBegin;
+        while (stripEnd < extents.size() && extents[stripEnd].strip == extents[stripBegin].strip)
+            ++stripEnd;
+        std::size_t nextEnd = stripEnd;
+        while (nextEnd < extents.size() && extents[nextEnd].strip == extents[stripBegin].strip + 1)
+            ++nextEnd;
+        for (std::size_t a = stripBegin; a < stripEnd; ++a) {
+            PairWithStrip(extents[a], a + 1, stripEnd, tallest, active);
+            PairWithStrip(extents[a], stripEnd, nextEnd, tallest, active);
         }
+        stripBegin = stripEnd;
     }
     std::sort(pairs.begin(), pairs.end());
     return pairs;
+}
+
+// Pairs the box with the boxes in [begin, end) of one strip that may overlap it.
+void MovingPairFinder::PairWithStrip(const Extent& first, std::size_t begin, std::size_t end, float tallest,
+                                     const std::vector<char>& active)
+{
+    const auto lowest = std::lower_bound(extents.begin() + static_cast<long>(begin),
+                                         extents.begin() + static_cast<long>(end), first.minY - tallest,
+                                         [](const Extent& e, float y) { return e.minY < y; });
+    for (auto second = lowest; second != extents.begin() + static_cast<long>(end) && second->minY <= first.maxY;
+         ++second) {
+        if (second->maxY < first.minY || second->minX > first.maxX || first.minX > second->maxX)
+            continue;
+        const int i = std::min(first.body, second->body);
+        const int j = std::max(first.body, second->body);
+        if (active[static_cast<std::size_t>(i)])
+            pairs.emplace_back(i, j);
+    }
 }

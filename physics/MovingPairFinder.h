@@ -18,7 +18,11 @@ private:
     struct Extent {
         float minX, maxX, minY, maxY;
         int body;
+        long long strip;
     };
+
+    void PairWithStrip(const Extent& first, std::size_t begin, std::size_t end, float tallest,
+                       const std::vector<char>& active);
 
     std::vector<Extent> extents;
     std::vector<std::pair<int, int>> pairs;
