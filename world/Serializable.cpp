@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "world/ComponentType.h"
 #include "world/FieldGroups.h"
 #include "world/FieldNumbers.h"
 #include "world/FieldValueCodecs.h"
@@ -70,6 +71,17 @@ bool ReadInto(const XMLElement& element, T& value) {
     return Codec::Read(element, value);
 }
 
+// The value a list item starts from before its element is read.
+template <typename Codec, typename T>
+T FreshItem() {
+    return T{};
+}
+// An item naming no component type is "Add a Component", not the first type of the table.
+template <>
+int FreshItem<ComponentTypeCodec, int>() {
+    return ComponentTypes::None - 1;
+}
+
 // Reading one group element into the members of its fields.
 struct GroupReader {
     const XMLElement& host;
@@ -96,7 +108,7 @@ struct GroupReader {
             bool allRead = true;
             field.member->clear();
             for (const XMLElement* item = element.FirstChildElement(); item; item = item->NextSiblingElement()) {
-                field.member->emplace_back();
+                field.member->push_back(FreshItem<Codec, typename M::value_type>());
                 allRead = ReadInto<Codec>(*item, field.member->back()) && allRead;
             }
             return allRead;

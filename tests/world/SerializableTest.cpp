@@ -278,6 +278,7 @@ TEST(FieldGroupReader, ComponentTypeNamesOutsideTheTableAreLogged) {
     EXPECT_EQ(object.needs, 21);
     ASSERT_EQ(object.needsList.size(), 3u);
     EXPECT_EQ(object.needsList[0], 35);
+    EXPECT_EQ(object.needsList[1], -1);  // no type rather than "AlertC"
     EXPECT_EQ(object.needsList[2], 0);
     EXPECT_EQ(log.ErrorLines(), (std::vector<std::string>{"ERROR:: Could not find COMPONENTTYPE Add a Component\n",
                                                           "ERROR:: Could not find COMPONENTTYPE mesh\n"}));
