@@ -347,7 +347,8 @@ TEST(SoundStruct, DefaultSavesVolumeOneAndAnEmptyFilename) {
 }
 
 TEST(SoundStruct, CopiesAndMovesKeepTheirFieldsOnTheirOwnMembers) {
-    static_assert(!std::is_copy_constructible_v<AllGroups>, "descriptors must not be copied");
+    static_assert(!std::is_copy_constructible_v<AllGroups> && !std::is_move_constructible_v<AllGroups>,
+                  "descriptors must not be copied into another object");
     SoundStruct original("a.wav", 0.25f);
     original.Pull();
     SoundStruct copy = original;
