@@ -84,6 +84,34 @@ int WaitFor(pid_t child, int timeoutSeconds, bool& timedOut) {
     }
 }
 
+// Other tests run in game/ at the same time and may add or remove their own files while it is copied:
+// entries that vanish are skipped. Logs of earlier runs are left behind.
+bool TryCopyGameFolder(const fs::path& from, const fs::path& to) {
+    fs::create_directories(to);
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(from, error), end; !error && entry != end; entry.increment(error)) {
+        const fs::path relative = entry->path().lexically_relative(from);
+        if (relative == fs::path("SaveFile") / "Log") {
+            entry.disable_recursion_pending();
+            continue;
+        }
+        std::error_code ignored;
+        if (entry->is_directory(ignored)) {
+            fs::create_directories(to / relative, ignored);
+        } else {
+            fs::copy_file(entry->path(), to / relative, fs::copy_options::overwrite_existing, ignored);
+        }
+    }
+    return !error;
+}
+
+// A listing cut short by a vanishing entry is taken again.
+void CopyGameFolder(const fs::path& from, const fs::path& to) {
+    for (int attempt = 0; attempt < 5 && !TryCopyGameFolder(from, to); ++attempt) {
+        fs::remove_all(to);
+    }
+}
+
 } // namespace
 
 GameRun::GameRun() {
@@ -93,9 +121,7 @@ GameRun::GameRun() {
     fs::remove_all(root_);
     fs::create_directories(root_);
     gameDir_ = root_ / "game";
-    fs::copy(fs::path(SourceDir()) / "game", gameDir_, fs::copy_options::recursive);
-    std::error_code ignored;
-    fs::remove_all(gameDir_ / "SaveFile" / "Log", ignored);
+    CopyGameFolder(fs::path(SourceDir()) / "game", gameDir_);
 }
 
 GameRun::~GameRun() {
