@@ -3,7 +3,7 @@
 //   b: N boxes drifting without contact
 //   c: a level with 40 % of its 137 x 80 cells as static platforms and 20 moving bodies
 // Box2D gets the same bodies, lengths scaled by 100, fixed rotation, 8 velocity and 3 position
-// iterations. The engine's log echo is silenced while its physics runs.
+// iterations, no sleeping. The engine's log echo is silenced while its physics runs.
 #include "physics/RigidBodyC.h"
 #include "physics/UPhysics.h"
 
@@ -14,6 +14,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -161,7 +162,7 @@ class Box2DWorld {
 public:
     explicit Box2DWorld(const std::vector<RigidBodyC*>& bodies) : world(b2Vec2(0.0f, Gravity * Box2DScale))
     {
-        world.SetAllowSleeping(getenv("BOX2D_SLEEP") != nullptr);
+        world.SetAllowSleeping(false); // the engine has no sleeping bodies: both do every step's work
         for (const RigidBodyC* source : bodies) {
             b2BodyDef definition;
             definition.type = source->IsStatic() ? b2_staticBody : b2_dynamicBody;
@@ -206,11 +207,15 @@ void Run(char name, int n, const Scene& scene)
 {
     std::ostringstream silenced;
     std::streambuf* echo = std::cout.rdbuf(silenced.rdbuf());
-    OurWorld ours(scene);
-    Box2DWorld theirs(ours.Bodies());
-    const double ourMs = MillisecondsPerStep(ours);
+    double ourMs = 0.0;
+    double box2dMs = 0.0;
+    {
+        OurWorld ours(scene);
+        Box2DWorld theirs(ours.Bodies());
+        ourMs = MillisecondsPerStep(ours);
+        box2dMs = MillisecondsPerStep(theirs);
+    }
     std::cout.rdbuf(echo);
-    const double box2dMs = MillisecondsPerStep(theirs);
     std::printf("scene=%c n=%d ours_ms=%.4f box2d_ms=%.4f ratio=%.3f\n", name, n, ourMs, box2dMs, ourMs / box2dMs);
     std::fflush(stdout);
 }
@@ -219,7 +224,8 @@ void Run(char name, int n, const Scene& scene)
 
 int main()
 {
-    // The engine's log needs its configuration, which lives in the game folder.
+    // The engine's log needs its configuration, which lives in the game folder; no sound is played.
+    setenv("ALSOFT_DRIVERS", "null", 0);
     if (chdir(KESTRUNE_GAME_DIR) != 0) {
         std::fprintf(stderr, "cannot enter %s\n", KESTRUNE_GAME_DIR);
         return 1;
