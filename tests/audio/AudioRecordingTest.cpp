@@ -1,6 +1,9 @@
 #include "SoundFixture.h"
+#include "SoundScene.h"
 
 #include "audio/Audio.h"
+#include "audio/SoundC.h"
+#include "core/Model.h"
 #include "world/SoundStruct.h"
 
 #include <gtest/gtest.h>
@@ -52,10 +55,11 @@ void Near(double actual, double expected, double tolerance, const char* what, in
 // held there for one segment and stepped back up, overshooting both ends. Last the loop
 // joins the music and a scene change unloads the effects: the music plays on alone.
 int Measure();
+int MeasureDistance();
 
-int RecordAndMeasure()
+template <int (*measure)()> int RecordAndMeasure()
 {
-    const int result = Measure();
+    const int result = measure();
     std::error_code ignored;
     std::filesystem::remove_all(RecordingFolder(), ignored);
     return result;
@@ -120,12 +124,56 @@ int Measure()
     return failures == 0 ? 0 : 5;
 }
 
-TEST(AudioRecording, VolumeFocusFadeAndSceneChangeAsRecorded)
+// Runs measure in a fresh process whose output goes to a wave file in a scratch folder.
+void Recorded(int (*measure)())
 {
     SoundFixture scratch;
     const std::string conf = scratch.Dir() + "/alsoft.conf";
     std::ofstream(conf) << "[general]\ndrivers=wave\n[wave]\nfile=" << scratch.Dir() << "/recorded.wav\n";
-    InFreshProcess({{"ALSOFT_DRIVERS", "wave"}, {"ALSOFT_CONF", conf}}, RecordAndMeasure);
+    InFreshProcess({{"ALSOFT_DRIVERS", "wave"}, {"ALSOFT_CONF", conf}}, measure);
+}
+
+TEST(AudioRecording, VolumeFocusFadeAndSceneChangeAsRecorded)
+{
+    Recorded(RecordAndMeasure<Measure>);
+}
+
+// A looping sound with a distance limit of 10 on an entity at the origin: silent while the
+// player is out of range, then the player at 0, 2.5 and 7.5, a segment each.
+int MeasureDistance()
+{
+    SoundFixture sounds;
+    SoundSetup setup;
+    setup.distanceLimit = true;
+    setup.distance = 10.0f;
+    setup.startLSFX = true;
+    setup.loops = {{sounds.Tone("hum.wav", 1.0), 1.0f}};
+    {
+        Model::Instance()->GetAudio().Init();
+        SoundScene scene;
+        const Clock::time_point start = Clock::now();
+        SoundC& sound = scene.Add(setup);
+        const float playerAt[] = {12.0f, 0.0f, 2.5f, 7.5f};
+        for (int segment = 0; segment < 4; ++segment) {
+            scene.PlacePlayer({0.0f, playerAt[segment]});
+            sound.Update(1.0f / 60.0f);
+            At(start, (segment + 1) * kSegment);
+        }
+    }
+    // Closing the device completes the recorded file.
+    Model::Destroy();
+    int failures = 0;
+    const double full = Rms(kSegment + 0.15, 0.25);
+    CHECK_OR_RETURN(full > 0.05, 2);
+    Near(Rms(0.15, 0.25) / full, 0.0, 0.01, "out of range", &failures);
+    Near(Rms(2 * kSegment + 0.15, 0.25) / full, 0.75, 0.03, "at 2.5", &failures);
+    Near(Rms(3 * kSegment + 0.15, 0.25) / full, 0.25, 0.03, "at 7.5", &failures);
+    return failures == 0 ? 0 : 5;
+}
+
+TEST(AudioRecording, DistanceAttenuationAsRecorded)
+{
+    Recorded(RecordAndMeasure<MeasureDistance>);
 }
 
 } // namespace

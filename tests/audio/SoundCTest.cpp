@@ -1,57 +1,18 @@
 #include "SoundFixture.h"
+#include "SoundScene.h"
 
 #include "audio/Audio.h"
 #include "audio/SoundC.h"
 #include "core/GlobalState.h"
 #include "core/Model.h"
-#include "world/Entity.h"
-#include "world/EntityList.h"
-#include "world/Factories.h"
-#include "world/TransformC.h"
 
 #include <gtest/gtest.h>
-#include <tinyxml2.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-struct Entry {
-    std::string file;
-    float volume;
-};
-
-std::string Entries(const char* field, const std::vector<Entry>& entries)
-{
-    std::string xml = std::string("<") + field + " size=\"" + std::to_string(entries.size()) + "\">";
-    for (size_t i = 0; i < entries.size(); ++i)
-        xml += "<Item" + std::to_string(i) + "><floats><Volume>" + std::to_string(entries[i].volume) +
-               "</Volume></floats><strings><Filename>" + entries[i].file + "</Filename></strings></Item" +
-               std::to_string(i) + ">";
-    return xml + "</" + field + ">";
-}
-
-struct SoundSetup {
-    bool startBGM = false;
-    int startBGMId = 0;
-    bool startLSFX = false;
-    bool distanceLimit = false;
-    float distance = 0.0f;
-    std::vector<Entry> bgms, sfxs, loops;
-
-    std::string Xml() const
-    {
-        auto flag = [](bool on) { return on ? "true" : "false"; };
-        return std::string("<Sound><bools><Start_BGM>") + flag(startBGM) + "</Start_BGM><Start_LSFX>" +
-               flag(startLSFX) + "</Start_LSFX><Distance_Limit>" + flag(distanceLimit) +
-               "</Distance_Limit></bools><floats><Distance>" + std::to_string(distance) +
-               "</Distance></floats><ints><Start_BGM_ID>" + std::to_string(startBGMId) +
-               "</Start_BGM_ID></ints><soundstructs>" + Entries("BGMs", bgms) + Entries("SFXs", sfxs) +
-               Entries("LoopingSFXs", loops) + "</soundstructs></Sound>";
-    }
-};
 
 class SoundCTest : public testing::Test {
 protected:
@@ -70,37 +31,11 @@ protected:
         global.restartMusic = false;
     }
 
-    // An entity in the list holding a sound component read from the setup, initialised.
-    SoundC& Add(const SoundSetup& setup, Vector2D position = {})
-    {
-        entities.push_back(std::make_unique<Entity>());
-        Entity& entity = *entities.back();
-        entity.SetEntityList(&list);
-        entity.GetTransform().position = position;
-        std::unique_ptr<Component> component = CreateComponentNamed("Sound");
-        tinyxml2::XMLDocument document;
-        document.Parse(setup.Xml().c_str());
-        component->Load(document.FirstChildElement());
-        component->SetEntityList(&list);
-        SoundC& sound = static_cast<SoundC&>(*component);
-        entity.AddComponent(std::move(component));
-        sound.Initialize();
-        return sound;
-    }
-
-    void PlacePlayer(Vector2D position)
-    {
-        entities.push_back(std::make_unique<Entity>());
-        entities.back()->GetTransform().position = position;
-        list.SetPlayer(entities.back().get());
-    }
-
     SoundFixture sounds;
     Audio& audio;
     GlobalState& global;
     std::string trackA, trackB, step, hum;
-    EntityList list;
-    std::vector<std::unique_ptr<Entity>> entities;
+    SoundScene scene;
 };
 
 TEST_F(SoundCTest, StartsItsMusicAtOnceWithoutSwitching)
@@ -109,7 +44,7 @@ TEST_F(SoundCTest, StartsItsMusicAtOnceWithoutSwitching)
     setup.startBGM = true;
     setup.startBGMId = 1;
     setup.bgms = {{trackA, 1.0f}, {trackB, 0.7f}};
-    SoundC& sound = Add(setup);
+    SoundC& sound = scene.Add(setup);
     EXPECT_EQ(audio.GetCurrentBGM(), trackB);
     EXPECT_FLOAT_EQ(audio.GetBGMVolume(trackB), 0.7f);
     EXPECT_FLOAT_EQ(sound.GetBGMVolume(0), 1.0f) << "a track not playing gives its own Volume";
@@ -122,12 +57,12 @@ TEST_F(SoundCTest, SameTrackPlaysOnUnlessMusicRestarts)
     SoundSetup setup;
     setup.startBGM = true;
     setup.bgms = {{trackA, 0.9f}};
-    Add(setup);
+    scene.Add(setup);
     audio.SetBGMVolume(0.3f, trackA);
-    Add(setup);
+    scene.Add(setup);
     EXPECT_FLOAT_EQ(audio.GetBGMVolume(trackA), 0.3f) << "undisturbed";
     global.restartMusic = true;
-    Add(setup);
+    scene.Add(setup);
     EXPECT_FLOAT_EQ(audio.GetBGMVolume(trackA), 0.9f) << "started again from its loaded volume";
     EXPECT_EQ(audio.GetCurrentBGM(), trackA);
 }
@@ -137,18 +72,18 @@ TEST_F(SoundCTest, OnlyTheRequestingSpeakerForcesALateSwitch)
     SoundSetup first;
     first.startBGM = true;
     first.bgms = {{trackA, 1.0f}};
-    Add(first);
+    scene.Add(first);
     audio.SetBGMVolume(0.6f);
     global.switchingAllowed = true;
     SoundSetup next = first;
     next.bgms = {{trackB, 1.0f}};
-    SoundC& speaker = Add(next);
+    SoundC& speaker = scene.Add(next);
     ASSERT_TRUE(global.crossFade.IsRequested());
     EXPECT_EQ(audio.GetCurrentBGM(), trackA) << "the fade switches later";
 
     SoundSetup effects;
     effects.sfxs = {{step, 1.0f}};
-    SoundC& other = Add(effects);
+    SoundC& other = scene.Add(effects);
     other.Update(1.0f / 60.0f);
     EXPECT_TRUE(global.crossFade.IsRequested()) << "a countdown never set forces nothing";
     EXPECT_EQ(audio.GetCurrentBGM(), trackA);
@@ -172,12 +107,12 @@ TEST_F(SoundCTest, CrossFadeKeepsTheGroupBetweenSilenceAndItsStart)
     SoundSetup first;
     first.startBGM = true;
     first.bgms = {{trackA, 1.0f}};
-    Add(first);
+    scene.Add(first);
     audio.SetBGMVolume(0.8f);
     global.switchingAllowed = true;
     SoundSetup next = first;
     next.bgms = {{trackB, 1.0f}};
-    SoundC& speaker = Add(next);
+    SoundC& speaker = scene.Add(next);
     float lowest = 1.0f, highest = 0.0f;
     bool switched = false;
     for (int frame = 0; frame < 400 && global.crossFade.IsRequested(); ++frame) {
@@ -202,15 +137,14 @@ TEST_F(SoundCTest, DistanceScalesEffectsAndLoops)
     setup.sfxs = {{step, 0.8f}};
     setup.loops = {{hum, 0.8f}};
     setup.startLSFX = true;
-    SoundC& sound = Add(setup, {2.0f, 0.0f});
-    PlacePlayer({9.5f, 0.0f});
+    SoundC& sound = scene.Add(setup, {2.0f, 0.0f});
+    scene.PlacePlayer({9.5f, 0.0f});
     sound.PlaySFX(0);
     EXPECT_NEAR(audio.GetSFXVolume(step), 0.2f, 1e-5);
     sound.Update(1.0f / 60.0f);
     EXPECT_NEAR(audio.GetLSFXVolume(hum), 0.2f, 1e-5);
 
-    list.SetPlayer(nullptr);
-    PlacePlayer({14.0f, 0.0f});
+    scene.PlacePlayer({14.0f, 0.0f});
     sound.PlaySFX(0);
     EXPECT_EQ(audio.GetSFXVolume(step), 0.0f) << "beyond the limit";
     audio.SetLSFXVolume(0.5f, hum);
@@ -226,7 +160,7 @@ TEST_F(SoundCTest, DistanceLimitWithoutPlayerDoesNothing)
     setup.sfxs = {{step, 0.8f}};
     setup.loops = {{hum, 0.8f}};
     setup.startLSFX = true;
-    SoundC& sound = Add(setup);
+    SoundC& sound = scene.Add(setup);
     sound.PlaySFX(0);
     sound.Update(1.0f / 60.0f);
     EXPECT_EQ(audio.GetSFXVolume(step), 0.0f);
@@ -238,7 +172,7 @@ TEST_F(SoundCTest, IndicesOutsideTheListsDoNothing)
     SoundSetup setup;
     setup.sfxs = {{step, 1.0f}};
     setup.loops = {{hum, 1.0f}};
-    SoundC& sound = Add(setup);
+    SoundC& sound = scene.Add(setup);
     for (int index : {-1, 1, 99}) {
         sound.PlaySFX(index);
         sound.PlayLSFX(index, true);
