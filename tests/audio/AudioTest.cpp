@@ -12,7 +12,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
+#include <set>
 #include <thread>
 
 namespace {
@@ -82,13 +84,31 @@ TEST_F(AudioTest, PathsLeavingTheGameFolderAreLoggedAndSilent)
     }
 }
 
-TEST_F(AudioTest, EveryGameSoundDecodesAndPlays)
+// Sound names in the game's scene and prefab files.
+std::set<std::string> NamedInGameFiles()
+{
+    std::set<std::string> names;
+    const std::regex filename("<Filename>([^<]*)</Filename>");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("SaveFile")) {
+        if (entry.path().extension() != ".xml")
+            continue;
+        std::ifstream file(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator it(text.begin(), text.end(), filename), end; it != end; ++it)
+            if (!(*it)[1].str().empty())
+                names.insert((*it)[1].str());
+    }
+    return names;
+}
+
+TEST_F(AudioTest, EverySoundOfTheGameDecodesAndPlays)
 {
     std::filesystem::current_path(SourceDir() + "/game");
-    const std::vector<std::string> files = ListFolder("Sounds");
-    ASSERT_GE(files.size(), 10u);
-    for (const std::string& file : files) {
-        const std::string name = "Sounds\\" + file;
+    std::set<std::string> names = NamedInGameFiles();
+    ASSERT_GE(names.size(), 5u);
+    for (const std::string& file : ListFolder("Sounds"))
+        names.insert("Sounds\\" + file);
+    for (const std::string& name : names) {
         EXPECT_EQ(Printed([&] {
                       audio.LoadSFX({{name, 0.7f}});
                       audio.PlaySFX(name);
