@@ -5,6 +5,7 @@
 #include "core/KeyEventDispatcher.h"
 #include "platform/Clock.h"
 #include "platform/Headless.h"
+#include "render/ImGuiBackend.h"
 
 #include <new>
 
@@ -47,6 +48,11 @@ Model::Model() : frameClock_(IsHeadlessRun()) {
     debugSettings_.editorMode = EngineConfiguration::Instance().IsEditorMode();
     window_.GetHooks().focusChanged = [this](bool focused) { focused ? audio_.ResumeAll() : audio_.PauseAll(); };
     physics_.SetEdgeGate([this](bool open) { input_.SetEdgeGate(open); });
+    window_.GetHooks().resized = [this](int width, int height) {
+        if (graphics_) {
+            graphics_->Resize(width, height);
+        }
+    };
 }
 
 Model::~Model() {
@@ -59,12 +65,17 @@ Model::~Model() {
 void Model::Open() {
     config_.Load();
     globalState_.nextSceneFile = config_.privateMembers.defaultDirectory;
-    window_.Init(windowTitle_, config_.windowWidth, config_.windowHeight, config_.fullScreen);
+    if (window_.Init(windowTitle_, config_.windowWidth, config_.windowHeight, config_.fullScreen)) {
+        graphics_ = std::make_unique<Graphics>(renderHost_);
+    }
 }
 
 void Model::Init() {
     std::uint64_t start = TickMilliseconds();
     gui_.Init(static_cast<float>(window_.GetWidth()), static_cast<float>(window_.GetHeight()));
+    if (graphics_) {
+        CreateImGuiDeviceObjects();
+    }
     logger_.Log(true, 3, "ImGUI Init elapsed: ", TickMilliseconds() - start);
 
     start = TickMilliseconds();
@@ -78,6 +89,9 @@ void Model::Init() {
 void Model::Run() {
     if (!stateManager_.IsRunning()) {
         return;
+    }
+    if (graphics_) {
+        floatingTexts_ = std::make_unique<FloatingTextList>("Fonts/AdobeGothicStd-Bold.otf");
     }
     do {
         if (!window_.IsRunning()) {
@@ -94,6 +108,7 @@ void Model::RunFrame() {
     stateManager_.ApplyRequest();
     frameClock_.StartFrame();
     window_.PumpMessages();
+    FeedGuiMouse();
     // The GUI needs a positive delta time, also while the game is paused.
     gui_.NewFrame(frameClock_.GetDeltaTime(), static_cast<float>(window_.GetWidth()),
                   static_cast<float>(window_.GetHeight()));
@@ -109,10 +124,19 @@ void Model::RunFrame() {
     Timed(buckets_.gfx, [this] {
         stateManager_.Draw();
         window_.SetFullViewport();
-        gui_.Render();
+        ImDrawData* gui = gui_.Render();
+        if (graphics_) {
+            if (gui) {
+                RenderImGuiDrawLists(gui);
+            }
+            graphics_->DrawCursor();
+        }
         window_.SwapBuffers();
     });
     Timed(buckets_.audio, [this] { audio_.Update(window_.HasFocus()); });
+    if (floatingTexts_) {
+        floatingTexts_->Update(1.0f / 60.0f);
+    }
     frameClock_.EndFrame();
     frameTimeTotal_ += frameClock_.GetFrameMilliseconds();
     if (input_.IsAltComboReleased(kEnterKey)) {
@@ -120,6 +144,23 @@ void Model::RunFrame() {
     }
     ResetEditorIds();
     window_.AdvanceFrame();
+}
+
+void Model::FeedGuiMouse() {
+    GuiMouse mouse;
+    mouse.focused = window_.HasFocus();
+    const int buttons[3] = {1, 2, 4};  // left, right, middle
+    for (int i = 0; i < 3; ++i) {
+        mouse.buttons[i] = input_.IsKeyHeld(buttons[i]);
+    }
+    mouse.ctrl = input_.IsKeyHeld(17);
+    FeedImGuiMouse(input_.GetClientCursorPosition(), window_.GetSize(), mouse);
+}
+
+void Model::PostFloatingText(const std::string& text) {
+    if (floatingTexts_) {
+        floatingTexts_->Add(text);
+    }
 }
 
 float Model::GetDeltaTime() const { return frameClock_.IsPaused() ? 0.0f : frameClock_.GetDeltaTime(); }

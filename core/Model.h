@@ -12,9 +12,13 @@
 #include "core/TimingBuckets.h"
 #include "core/Window.h"
 #include "physics/UPhysics.h"
+#include "render/EngineRenderHost.h"
+#include "render/FloatingTextList.h"
+#include "render/Graphics.h"
 #include "world/Factories.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 // The engine object: owner of every engine service, reached everywhere through Model::Instance.
@@ -46,6 +50,10 @@ public:
     FrameRateController& GetFrameRateController() { return frameClock_; }
     UPhysics& GetPhysics() { return physics_; }
     Window& GetWindow() { return window_; }
+    // The renderer, built by Open once the window has its context; null before.
+    Graphics* GetGraphics() { return graphics_.get(); }
+    // A short notice on screen (controller connected, editor notices).
+    void PostFloatingText(const std::string& text);
     GlobalState& GetGlobalState() { return globalState_; }
     ConfigData& GetConfig() { return config_; }
     TimingBuckets& GetTimingBuckets() { return buckets_; }
@@ -69,6 +77,7 @@ private:
     ~Model();
 
     void RunFrame();
+    void FeedGuiMouse();
     void ResetEditorIds();
 
     static Model* instance_;
@@ -86,6 +95,10 @@ private:
     UPhysics physics_{BoundingBox(Vector2D(2.0f, 2.0f), 1)};
     TimingBuckets buckets_;
     Window window_;
+    // After the window: the renderer goes before the context it draws with.
+    EngineRenderHost renderHost_;
+    std::unique_ptr<Graphics> graphics_;
+    std::unique_ptr<FloatingTextList> floatingTexts_;
     int editorIds_[3] = {1000, 2000, 3000};
     GlobalState globalState_;
     ConfigData config_;

@@ -183,11 +183,9 @@ void DestroyImGuiDeviceObjects()
     device = GuiDevice();
 }
 
-void BeginImGuiFrame(const Vector2D& cursor, const Vector2D& displaySize, float dt, const GuiMouse& mouse)
+void FeedImGuiMouse(const Vector2D& cursor, const Vector2D& displaySize, const GuiMouse& mouse)
 {
     ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = ImVec2(displaySize.x, displaySize.y);
-    io.DeltaTime = dt > 0.0f ? dt : 1.0f / 60.0f;
     if (mouse.focused && std::fabs(cursor.x) < 1.0f && std::fabs(cursor.y) < 1.0f) {
         io.MousePos = ImVec2((cursor.x + 1.0f) / 2.0f * displaySize.x, (1.0f - cursor.y) / 2.0f * displaySize.y);
         for (int i = 0; i < 3; ++i)
@@ -196,7 +194,6 @@ void BeginImGuiFrame(const Vector2D& cursor, const Vector2D& displaySize, float 
         io.MousePos = ImVec2(-1.0f, -1.0f);
     }
     io.KeyCtrl = mouse.ctrl;
-    ImGui::NewFrame();
 }
 
 void RenderImGuiDrawLists(ImDrawData* drawData)

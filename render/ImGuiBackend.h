@@ -11,9 +11,10 @@ struct GuiMouse {
     bool ctrl = false;
 };
 
-// The GL objects the GUI is drawn with, and its per-frame feed.
+// The GL objects the GUI is drawn with (and its font texture), its mouse feed
+// and the drawing of its command lists.
 bool CreateImGuiDeviceObjects();
 void DestroyImGuiDeviceObjects();
-// Cursor normalised to the client area; display size in pixels; dt > 0.
-void BeginImGuiFrame(const Vector2D& cursor, const Vector2D& displaySize, float dt, const GuiMouse& mouse);
+// Before the GUI's new frame: cursor normalised to the client area, display size in pixels.
+void FeedImGuiMouse(const Vector2D& cursor, const Vector2D& displaySize, const GuiMouse& mouse);
 void RenderImGuiDrawLists(ImDrawData* drawData);

@@ -8,14 +8,19 @@ using GuiBackendTest = RendererTest;
 
 TEST_F(GuiBackendTest, DrawsAWindowAndRestoresTheRendererState)
 {
-    ImGui::CreateContext();
+    ASSERT_NE(ImGui::GetCurrentContext(), nullptr);  // the engine object's
     ASSERT_TRUE(CreateImGuiDeviceObjects());
     glUseProgram(0);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glViewport(0, 0, 320, 180);
     glClear(GL_COLOR_BUFFER_BIT);
     GuiMouse mouse;
-    BeginImGuiFrame(Vector2D(2.0f, 2.0f), Vector2D(320.0f, 180.0f), 0.0f, mouse);
+    FeedImGuiMouse(Vector2D(2.0f, 2.0f), Vector2D(320.0f, 180.0f), mouse);
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(320.0f, 180.0f);
+    io.DeltaTime = 1.0f / 60.0f;
+    ImGui::NewFrame();
+    EXPECT_EQ(io.MousePos.x, -1.0f);  // outside the window: no mouse
     ImGui::SetNextWindowPos(ImVec2(10, 10));
     ImGui::SetNextWindowSize(ImVec2(100, 60));
     ImGui::Begin("Panel");
@@ -23,6 +28,7 @@ TEST_F(GuiBackendTest, DrawsAWindowAndRestoresTheRendererState)
     ImGui::End();
     ImGui::Render();
     RenderImGuiDrawLists(ImGui::GetDrawData());
+    ImGui::GetIO().Fonts->SetTexID(nullptr);
     EXPECT_FALSE(Near(scene.Pixel(50, 180 - 50), Black, 5));
     EXPECT_COLOR(scene.Pixel(250, 20), Black);
     GLint program = -1, src = 0;
@@ -32,5 +38,4 @@ TEST_F(GuiBackendTest, DrawsAWindowAndRestoresTheRendererState)
     EXPECT_EQ(src, GL_SRC_ALPHA);
     EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
     DestroyImGuiDeviceObjects();
-    ImGui::DestroyContext();
 }
