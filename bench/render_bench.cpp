@@ -14,9 +14,9 @@
 #include <GL/glew.h>
 
 #include "render/Graphics.h"
-#include "render/InstancedParticles.h"
 #include "render/Mesh.h"
 #include "render/PointLight.h"
+#include "support/ParticlePool.h"
 #include "support/RenderFixture.h"
 
 namespace {
@@ -33,26 +33,6 @@ struct SceneSpec {
     int lights;
     int ripples;
     int particles;
-};
-
-class ParticlePool : public InstancedParticles {
-public:
-    ParticlePool(const std::string& texture, int count, std::mt19937& random) : template_(1.0f, 1.0f, texture)
-    {
-        std::uniform_real_distribution<float> place(-0.9f, 0.9f);
-        for (int i = 0; i < count; ++i) {
-            particles_.emplace_back(1.0f, 1.0f, texture);
-            particles_.back().SetPosition(Vector2D(place(random), place(random)));
-            particles_.back().SetScale(2.0f, 2.0f);
-        }
-    }
-    const Mesh& TemplateMesh() const override { return template_; }
-    size_t ParticleCount() const override { return particles_.size(); }
-    const Mesh& ParticleMesh(size_t index) const override { return particles_[index]; }
-    Mesh template_;
-
-private:
-    std::vector<Mesh> particles_;
 };
 
 // A level-like scene: a background, tiles placed in runs of one texture at
@@ -106,9 +86,14 @@ struct Scene {
             ripples.push_back(ripple);
         }
         for (int left = spec.particles; left > 0; left -= Graphics::MaxParticleInstances) {
-            particles.push_back(std::make_unique<ParticlePool>(
-                "Sprites/particle.png", std::min(left, Graphics::MaxParticleInstances), random));
-            graphics.AddToView(&particles.back()->template_);
+            auto pool = std::make_unique<ParticlePool>("Sprites/particle.png",
+                                                       std::min(left, Graphics::MaxParticleInstances));
+            for (Mesh& particle : pool->particles) {
+                particle.SetPosition(Vector2D(place(random) * 0.9f, place(random) * 0.9f));
+                particle.SetScale(2.0f, 2.0f);
+            }
+            particles.push_back(std::move(pool));
+            graphics.AddToView(&particles.back()->templateMesh);
             graphics.AddParticleSystem(particles.back().get());
         }
     }

@@ -7,27 +7,14 @@ namespace {
 
 // x is stretched to 16:9 before the rotation and squeezed back after it,
 // so a rotated sprite keeps its proportions on the letterboxed screen.
-const Matrix4x4& Stretch()
+Matrix4x4 ScaleX(float factor)
 {
-    static Matrix4x4 stretch;
-    static bool built = false;
-    if (!built) {
-        Matrix4x4::Scale(stretch, Vector3(1.7777778f, 1.0f, 1.0f));
-        built = true;
-    }
-    return stretch;
+    Matrix4x4 scale;
+    return Matrix4x4::Scale(scale, Vector3(factor, 1.0f, 1.0f));
 }
 
-const Matrix4x4& Squeeze()
-{
-    static Matrix4x4 squeeze;
-    static bool built = false;
-    if (!built) {
-        Matrix4x4::Scale(squeeze, Vector3(0.5625f, 1.0f, 1.0f));
-        built = true;
-    }
-    return squeeze;
-}
+const Matrix4x4 Stretch = ScaleX(1.7777778f);
+const Matrix4x4 Squeeze = ScaleX(0.5625f);
 
 void LeaveView(Mesh& mesh)
 {
@@ -158,8 +145,8 @@ void Mesh::UpdateMatrix()
     Matrix4x4::Scale(s, Vector3(scale.x * TileWidth, scale.y * TileHeight, 1.0f));
     Matrix4x4::Rotation(r, rotation, Vector3(0.0f, 0.0f, 1.0f));
     Matrix4x4::Translation(t, Vector3(position.x, position.y, 0.0f));
-    Matrix4x4::Concat(sr, Stretch(), s);   // B × S
+    Matrix4x4::Concat(sr, Stretch, s);   // B × S
     Matrix4x4::Concat(srb, r, sr);         // R × B × S
-    Matrix4x4::Concat(srba, Squeeze(), srb); // A × R × B × S
+    Matrix4x4::Concat(srba, Squeeze, srb); // A × R × B × S
     Matrix4x4::Concat(model, t, srba);     // T × A × R × B × S
 }

@@ -22,29 +22,9 @@ void PutVector(std::vector<float>& out, const Vector4& v)
 
 MeshBatch::MeshBatch()
 {
-    const float quad[32] = {
-        0.5f, 0.5f, 0.0f, 1.0f, 0.0f, 0.0f, 1.0f, 1.0f,
-        0.5f, -0.5f, 0.0f, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f,
-        -0.5f, -0.5f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f,
-        -0.5f, 0.5f, 0.0f, 1.0f, 1.0f, 0.0f, 0.0f, 1.0f,
-    };
-    const GLuint indices[6] = {0, 1, 3, 1, 2, 3};
-    glGenVertexArrays(1, &vertexArray_);
-    glGenBuffers(1, &quadBuffer_);
-    glGenBuffers(1, &indexBuffer_);
+    quad_.Build(Vector2D(1.0f, 1.0f));
     glGenBuffers(1, &instanceBuffer_);
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(indices), indices, GL_STATIC_DRAW);
-    const GLsizei stride = 8 * sizeof(float);
-    for (GLuint i = 0; i < 3; ++i) {
-        const GLint sizes[3] = {3, 3, 2};
-        const size_t offsets[3] = {0, 3, 6};
-        glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsets[i] * sizeof(float)));
-        glEnableVertexAttribArray(i);
-    }
+    glBindVertexArray(quad_.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const GLsizei instanceStride = InstanceFloats * sizeof(float);
     const GLint attributeSizes[9] = {4, 4, 4, 4, 4, 4, 4, 4, 1};
@@ -63,12 +43,9 @@ MeshBatch::MeshBatch()
 
 MeshBatch::~MeshBatch()
 {
-    glDeleteVertexArrays(1, &vertexArray_);
-    glDeleteBuffers(1, &quadBuffer_);
-    glDeleteBuffers(1, &indexBuffer_);
+    quad_.Release();
     glDeleteBuffers(1, &instanceBuffer_);
 }
-
 bool MeshBatch::Joins(const Mesh* mesh, const Shader* program) const
 {
     return !run_.empty() && program == program_ && mesh->texture->ShownTexture() == image_ &&
@@ -130,7 +107,7 @@ void MeshBatch::DrawInstanced()
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(float)), instances_.data(),
                  GL_STREAM_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glBindVertexArray(vertexArray_);
+    glBindVertexArray(quad_.vertexArray);
     glDrawElementsInstanced(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(run_.size()));
     glBindVertexArray(0);
 }

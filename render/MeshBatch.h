@@ -5,6 +5,7 @@
 #include <GL/glew.h>
 
 #include "core/Vector2D.h"
+#include "render/SpriteQuad.h"
 
 class Mesh;
 class Shader;
@@ -35,9 +36,7 @@ private:
     float opacity_ = 1.0f;
     std::vector<const Mesh*> run_;
     std::vector<float> instances_;
-    GLuint vertexArray_ = 0;
-    GLuint quadBuffer_ = 0;
-    GLuint indexBuffer_ = 0;
+    SpriteQuad quad_;
     GLuint instanceBuffer_ = 0;
     int drawCalls_ = 0;
 };

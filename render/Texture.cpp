@@ -24,39 +24,10 @@ Texture::~Texture()
 void Texture::BuildQuad(const Vector2D& uv)
 {
     quadUV_ = uv;
-    const float vertices[32] = {
-        0.5f, 0.5f, 0.0f, 1.0f, 0.0f, 0.0f, uv.x, uv.y,
-        0.5f, -0.5f, 0.0f, 0.0f, 1.0f, 0.0f, uv.x, 0.0f,
-        -0.5f, -0.5f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f,
-        -0.5f, 0.5f, 0.0f, 1.0f, 1.0f, 0.0f, 0.0f, uv.y,
-    };
-    const GLuint indices[6] = {0, 1, 3, 1, 2, 3};
-    glGenVertexArrays(1, &vertexArray_);
-    glGenBuffers(1, &vertexBuffer_);
-    glGenBuffers(1, &indexBuffer_);
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(vertices), vertices, GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(indices), indices, GL_STATIC_DRAW);
-    const GLsizei stride = 8 * sizeof(float);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glBindVertexArray(0);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    quad_.Build(uv);
 }
 
-void Texture::ReleaseQuad()
-{
-    glDeleteVertexArrays(1, &vertexArray_);
-    glDeleteBuffers(1, &vertexBuffer_);
-    glDeleteBuffers(1, &indexBuffer_);
-    vertexArray_ = vertexBuffer_ = indexBuffer_ = 0;
-}
+void Texture::ReleaseQuad() { quad_.Release(); }
 
 void Texture::ResizeQuad(const Vector2D& uvScale)
 {
@@ -152,7 +123,7 @@ void Texture::Draw(const Mesh* mesh, const Shader* program, float opacity) const
     program->SetInt("blurAmount", mesh->blurAmount);
     program->SetVector4("lightingMask", mesh->lightingMask);
     program->SetInt("drawOrder", mesh->drawOrder);
-    glBindVertexArray(vertexArray_);
+    glBindVertexArray(quad_.vertexArray);
     glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
     glActiveTexture(GL_TEXTURE0);
 }

@@ -9,6 +9,7 @@
 
 #include "core/Vector2D.h"
 #include "render/ImageData.h"
+#include "render/SpriteQuad.h"
 
 class Mesh;
 class Shader;
@@ -56,7 +57,5 @@ private:
     Vector2D quadUV_{1.0f, 1.0f};
     std::string name_;
     const ImageData* shown_ = nullptr;
-    GLuint vertexBuffer_ = 0;
-    GLuint vertexArray_ = 0;
-    GLuint indexBuffer_ = 0;
+    SpriteQuad quad_;
 };

@@ -1,34 +1,9 @@
 #include "render/Camera.h"
-#include "render/InstancedParticles.h"
 #include "render/PointLight.h"
 #include "support/LogCapture.h"
+#include "support/ParticlePool.h"
 
 #include "RendererTest.h"
-
-namespace {
-
-// A fixed pool of particle meshes around a point.
-class TestParticles : public InstancedParticles {
-public:
-    TestParticles(int count, Vector2D at) : template_(1.0f, 1.0f, "Sprites/white.png")
-    {
-        for (int i = 0; i < count; ++i) {
-            particles_.emplace_back(1.0f, 1.0f, "Sprites/white.png");
-            particles_.back().SetPosition(at);
-            particles_.back().SetScale(6.0f, 6.0f);
-            particles_.back().SetRotation(1.5707964f);
-        }
-    }
-    const Mesh& TemplateMesh() const override { return template_; }
-    size_t ParticleCount() const override { return particles_.size(); }
-    const Mesh& ParticleMesh(size_t index) const override { return particles_[index]; }
-    Mesh template_;
-
-private:
-    std::vector<Mesh> particles_;
-};
-
-} // namespace
 
 using LitPassTest = RendererTest;
 
@@ -109,8 +84,12 @@ TEST_F(LitPassTest, PausedRippleKeepsItsValues)
 TEST_F(LitPassTest, ParticlesKeepTheirSizeWhenRotatedAndStayUnderTheFade)
 {
     WriteSolidPng("Sprites/white.png", 4, 4, White);
-    TestParticles particles(150, Vector2D(0.0f, 0.0f));
-    graphics->AddToView(&particles.template_);
+    ParticlePool particles("Sprites/white.png", 150);
+    for (Mesh& particle : particles.particles) {
+        particle.SetScale(6.0f, 6.0f);
+        particle.SetRotation(1.5707964f);
+    }
+    graphics->AddToView(&particles.templateMesh);
     graphics->AddParticleSystem(&particles);
     FinishLoads();
     DrawScene();
