@@ -1,12 +1,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <GL/glew.h>
 
 #include "core/Vector2D.h"
 
 // One image: decoded (any thread, no GL call) and then uploaded (main thread).
+// The decode also builds the smaller mipmap levels, so the upload neither
+// stalls the main thread nor makes the driver generate them.
 class ImageData {
 public:
     ImageData() = default;
@@ -34,5 +37,14 @@ public:
     std::string failure;
 
 private:
+    struct MipLevel {
+        int width;
+        int height;
+        std::vector<unsigned char> rgba;
+    };
+
+    void BuildMipLevels();
     void FreePixels();
+
+    std::vector<MipLevel> mipLevels_;
 };
