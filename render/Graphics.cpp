@@ -77,10 +77,12 @@ Graphics::Graphics(RenderHost& host) : host_(host), programs_(std::make_unique<P
     Resize(static_cast<int>(window.x), static_cast<int>(window.y));
     InitCursor();
     InitInstancing();
+    PhysicsDebugDraw::Install(&debugDraw_);
 }
 
 Graphics::~Graphics()
 {
+    PhysicsDebugDraw::Install(nullptr);
     if (inFlight_)
         inFlight_->FinishLoad();
     fonts_.clear();
