@@ -3,8 +3,10 @@
 #include "core/EngineConfiguration.h"
 #include "core/Exception.h"
 #include "core/KeyEventDispatcher.h"
+#include "core/ScreenMapping.h"
 #include "platform/Clock.h"
 #include "platform/Headless.h"
+#include "render/Camera.h"
 #include "render/ImGuiBackend.h"
 
 #include <new>
@@ -48,6 +50,11 @@ Model::Model() : frameClock_(IsHeadlessRun()) {
     debugSettings_.editorMode = EngineConfiguration::Instance().IsEditorMode();
     window_.GetHooks().focusChanged = [this](bool focused) { focused ? audio_.ResumeAll() : audio_.PauseAll(); };
     physics_.SetEdgeGate([this](bool open) { input_.SetEdgeGate(open); });
+    physics_.SetLogicRange([this](const Vector2D& position) {
+        const Camera* camera = graphics_ ? graphics_->GetCamera() : nullptr;
+        return camera == nullptr ||
+               IsWithinLogicDistance(position, CameraView{camera->ViewCentre(), camera->zoom}, config_.logicDistance);
+    });
     window_.GetHooks().resized = [this](int width, int height) {
         if (graphics_) {
             graphics_->Resize(width, height);
@@ -115,9 +122,11 @@ void Model::RunFrame() {
     KeyEventDispatcher::Instance()->Poll();
     Timed(buckets_.input, [this] { input_.Update(window_, GetDeltaTime()); });
     stateManager_.HandleEvents();
+    SelectMainView();
     Timed(buckets_.logic, [this] {
         if (window_.HasFocus()) {
             stateManager_.Update();
+            SelectMainView();
         }
     });
     Timed(buckets_.physics, [this] { physics_.Update(GetDeltaTime()); });
@@ -144,6 +153,13 @@ void Model::RunFrame() {
     }
     ResetEditorIds();
     window_.AdvanceFrame();
+}
+
+// States leave other views current while they work on their spaces.
+void Model::SelectMainView() {
+    if (graphics_) {
+        graphics_->SetCurrentView(0);
+    }
 }
 
 void Model::FeedGuiMouse() {

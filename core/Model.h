@@ -78,6 +78,7 @@ private:
 
     void RunFrame();
     void FeedGuiMouse();
+    void SelectMainView();
     void ResetEditorIds();
 
     static Model* instance_;
