@@ -49,7 +49,6 @@ public:
 
     // Not saved.
     bool appliedFullScreen = false;
-    Vector2D gridSize{137.0f, 80.0f}; // level grid in tiles: columns, rows
     Vector2D* positionPickTarget = nullptr;
     bool positionPickRelative = false;
     int* entityIdPickTarget = nullptr;

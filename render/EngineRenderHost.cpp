@@ -1,5 +1,6 @@
 #include "render/EngineRenderHost.h"
 
+#include "core/LevelGrid.h"
 #include "core/Model.h"
 
 namespace {
@@ -24,7 +25,11 @@ void EngineRenderHost::SetLetterboxViewport() { Engine().GetWindow().SetLetterbo
 
 Vector2D EngineRenderHost::CursorClient() const { return Engine().GetInput().GetClientCursorPosition(); }
 
-Vector2D EngineRenderHost::GridSize() const { return Engine().GetConfig().gridSize; }
+Vector2D EngineRenderHost::GridSize() const
+{
+    const LevelGridSize& grid = CurrentLevelGrid();
+    return Vector2D(grid.columns, grid.rows);
+}
 
 float EngineRenderHost::GameCamOffset() const { return Engine().GetConfig().gameCamOffset; }
 
