@@ -350,3 +350,46 @@ TEST(UPhysics, EngineWorldCoversTheWorldBoxAndKeepsTheInputGateOpenBetweenFrames
     engine.GetPhysics().Update(0.1f);
     EXPECT_TRUE(engine.GetInput().IsEdgeGateOpen());
 }
+
+TEST(UPhysics, ClearEmptiesTheWorldButKeepsTheLayerMatrix)
+{
+    PhysicsTestScene scene;
+    RigidBodyC& ground = scene.Add({0.0f, 0.0f}, {1.0f, 1.0f}, 0.0f);
+    scene.Add({0.0f, 0.01f});
+    std::array<bool, 36> matrix{};
+    matrix[35] = true; // [0][0]
+    scene.world.BuildLevel(matrix.data());
+    scene.Steps(1);
+    ASSERT_EQ(scene.world.GetStaticContacts().Count(), 1);
+
+    const LogCapture log;
+    scene.world.Clear();
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{":: Quad Tree cleared!\n"});
+    EXPECT_TRUE(scene.world.GetBodies().empty());
+    EXPECT_EQ(scene.world.GetStaticTree().CountItems(), 0);
+    EXPECT_EQ(scene.world.GetMovingContacts().Count(), 0);
+    EXPECT_TRUE(scene.world.GetLayerMatrix()[0][0]);
+    EXPECT_EQ(ground.GetWorld(), nullptr);
+}
+
+TEST(UPhysics, StaticObjectAddedByAnEventBlocksMovingBodies)
+{
+    PhysicsTestScene scene;
+    RigidBodyC& obstacle = scene.Add({0.0f, 0.0f});
+    RigidBodyC& mover = scene.Add({0.0f, 0.02f});
+    scene.world.BuildLevel(AllLayers(true).data());
+    EXPECT_TRUE(scene.world.CanEntitiesCollide(&scene.EntityOf(obstacle), &scene.EntityOf(mover)));
+    Entity bodiless;
+    EXPECT_FALSE(scene.world.CanEntitiesCollide(&bodiless, &scene.EntityOf(mover)));
+    scene.world.AddStaticObject(&bodiless); // nothing to add
+
+    obstacle.Mass = 0.0f;
+    scene.world.AddStaticObject(&scene.EntityOf(obstacle));
+    EXPECT_EQ(scene.world.GetStaticTree().CountItems(), 1);
+    mover.Velocity = Vector2D(0.0f, -0.2f);
+    mover.Damping = 1.0f;
+    scene.Steps(1);
+    EXPECT_EQ(scene.world.GetStaticContacts().Count(), 1);
+    EXPECT_GE(mover.Velocity.y, 0.0f);
+    EXPECT_EQ(obstacle.Position.y, 0.0f);
+}
