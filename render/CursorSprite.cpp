@@ -1,39 +1,65 @@
 #include "render/CursorSprite.h"
 
 #include <GL/glew.h>
+#include <tinyxml2.h>
 
+#include "render/AnimatorC.h"
+#include "render/MeshC.h"
 #include "render/Shader.h"
 #include "render/Texture.h"
+#include "world/Factories.h"
 
-CursorSprite::CursorSprite() : mesh_(1.0f / Columns, 1.0f / Rows, "Sprites/assets/mouse_anim_cut.png")
+namespace {
+
+constexpr const char* kSheet = "Sprites/assets/mouse_anim_cut.png";
+constexpr int kColumns = 5;
+constexpr int kRows = 4;
+
+constexpr const char* kAnimation = R"(<Animator><ints>
+    <Columns>5</Columns><Rows>4</Rows><Frame_Time>8</Frame_Time><Number_Of_Frames>20</Number_Of_Frames>
+    <Default_State>0</Default_State><Persistent_State>-1</Persistent_State>
+</ints></Animator>)";
+
+} // namespace
+
+CursorSprite::CursorSprite()
+    : sprite_(CreateComponent(ComponentTypes::Mesh)), animation_(CreateComponent(ComponentTypes::Animator))
 {
-    texture_ = std::make_unique<Texture>(&mesh_);
+    mesh_ = static_cast<MeshC*>(sprite_.get());
+    animator_ = static_cast<AnimatorC*>(animation_.get());
+    Mesh& mesh = mesh_->GetMesh();
+    mesh.SetPosition(Vector2D());
+    mesh.textureName = kSheet;
+    texture_ = std::make_unique<Texture>(&mesh);
     texture_->StartLoad();
     texture_->FinishLoad();
     Vector2D size = texture_->GetSize();
-    mesh_.SetScale(size.x / Columns * 0.02f, size.y / Rows * 0.02f);
+
+    tinyxml2::XMLDocument document;
+    document.Parse(kAnimation);
+    animator_->Load(document.FirstChildElement());
+    animator_->SetMesh(mesh_);
+    mesh.SetScale(size.x / kColumns * 0.02f, size.y / kRows * 0.02f);
+    animator_->Initialize();
+    texture_->StartLoad();
+    texture_->FinishLoad();
 }
 
 CursorSprite::~CursorSprite() = default;
 
-void CursorSprite::Step()
-{
-    if (++tick_ < FrameTime)
-        return;
-    tick_ = 0;
-    frame_ = (frame_ + 1) % FrameCount;
-}
+void CursorSprite::SetAlpha(float alpha) { mesh_->GetMesh().tint.w = alpha; }
+
+const Mesh& CursorSprite::GetMesh() const { return mesh_->GetMesh(); }
 
 void CursorSprite::Draw(const Vector2D& cursor, const Shader* program)
 {
-    Step();
-    mesh_.SetUVOffset(1.0f / Columns * static_cast<float>(frame_ % Columns),
-                      1.0f / Rows * static_cast<float>(frame_ / Columns));
+    animator_->Update(0.0f);
     program->Use();
     program->SetMatrix4("view", Matrix4x4());
-    Vector2D scale = mesh_.GetScale();
-    mesh_.SetPosition(cursor + Vector2D(scale.x * Mesh::TileWidth / 2.0f, -scale.y * Mesh::TileHeight / 2.0f));
-    texture_->Draw(&mesh_, program, 1.0f);
+    Mesh& mesh = mesh_->GetMesh();
+    Vector2D scale = mesh.GetScale();
+    mesh.SetPosition(cursor + Vector2D(scale.x * Mesh::TileWidth / 2.0f, -scale.y * Mesh::TileHeight / 2.0f));
+    texture_->Draw(&mesh, program, 1.0f);
     glBindVertexArray(0);
     glUseProgram(0);
 }

@@ -203,6 +203,8 @@ void Graphics::DrawCursor()
 
 void Graphics::SetCursorAlpha(float alpha) { cursor_->SetAlpha(alpha); }
 
+const Mesh& Graphics::CursorMesh() const { return cursor_->GetMesh(); }
+
 void Graphics::InitCursor()
 {
     cursor_ = std::make_unique<CursorSprite>();
@@ -483,6 +485,7 @@ void Graphics::DrawParticles(const Matrix4x4& viewMatrix)
             instanceSizes_[instanceCount_] =
                 Vector2D(particle.scale.x * Mesh::TileWidth, particle.scale.y * Mesh::TileHeight);
             instanceColors_[instanceCount_] = particle.tint;
+            instanceColors_[instanceCount_].w *= currentView_->opacity;
             ++instanceCount_;
         }
         const void* data[3] = {instanceOffsets_.data(), instanceSizes_.data(), instanceColors_.data()};

@@ -85,6 +85,7 @@ public:
     int MoveUnusedTexturesToEnd();
     void LoadShaders();
     void SetCursorAlpha(float alpha);
+    const Mesh& CursorMesh() const;
     // The shared invisible image every texture shows until its own is loaded.
     const ImageData& Placeholder();
 
