@@ -70,6 +70,8 @@ void LineEmitterC::Update(float dt)
                 SpawnLine(line);
                 ++spawnedCount_;
                 spawnTimer_ = 0.0f;
+                // A line that has just set out has not finished the burst.
+                noneActive = false;
             }
             continue;
         }
