@@ -10,7 +10,10 @@ namespace {
 // Kinds whose own code exists; every other kind is only its type number and name for now.
 bool IsBuiltComponent(ComponentType type) {
     return type == ComponentTypes::None || type == ComponentTypes::Identifier || type == ComponentTypes::Transform ||
-           type == ComponentTypes::Rigidbody || type == ComponentTypes::Sound;
+           type == ComponentTypes::Rigidbody || type == ComponentTypes::Sound || type == ComponentTypes::Mesh ||
+           type == ComponentTypes::Animator || type == ComponentTypes::Light || type == ComponentTypes::LineEmitter ||
+           type == ComponentTypes::ParticleSystem || type == ComponentTypes::Ripple ||
+           type == ComponentTypes::Shadow || type == ComponentTypes::Text;
 }
 
 TEST(ComponentFactory, EveryNameMakesItsKind) {

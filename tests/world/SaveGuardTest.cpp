@@ -18,13 +18,13 @@ public:
 
 TEST(SaveGuard, RefusesObjectsHoldingPlaceholderKinds) {
     auto identifier = CreateComponent(ComponentTypes::Identifier);
-    auto mesh = CreateComponent(ComponentTypes::Mesh);
+    auto player = CreateComponent(ComponentTypes::Player);
     ListHolderC holder;
     EXPECT_TRUE(MaySaveOver("SaveFile/Level1.xml", {identifier.get(), &holder}));
 
     LogCapture log;
-    EXPECT_FALSE(MaySaveOver("SaveFile/Level1.xml", {identifier.get(), mesh.get()}));
-    EXPECT_EQ(CountIn(log, "ERROR:: Not saving SaveFile/Level1.xml: the Mesh component is not built yet"), 1);
+    EXPECT_FALSE(MaySaveOver("SaveFile/Level1.xml", {identifier.get(), player.get()}));
+    EXPECT_EQ(CountIn(log, "ERROR:: Not saving SaveFile/Level1.xml: the Player component is not built yet"), 1);
 
     holder.events.push_back(CreateEvent(EventTypes::Wait));
     EXPECT_FALSE(MaySaveOver("SaveFile/Prefabs/Door.xml", {&holder}));
