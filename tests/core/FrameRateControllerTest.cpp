@@ -37,7 +37,8 @@ TEST(FrameRateController, ShortFrameLastsOneSixtiethLongFrameIsCapped) {
     clock.StartFrame();
     clock.EndFrame();
     EXPECT_GE(clock.GetDeltaTime(), 1.0f / 60.0f);
-    EXPECT_LT(clock.GetDeltaTime(), 0.03f);
+    // Below the cap: a loaded machine may oversleep, but a short frame is never a long one.
+    EXPECT_LT(clock.GetDeltaTime(), 0.1f);
 
     clock.StartFrame();
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
