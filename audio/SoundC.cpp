@@ -6,6 +6,7 @@
 #include "core/Vector2D.h"
 #include "world/Entity.h"
 #include "world/EntityList.h"
+#include "world/FrameSoundReceiver.h"
 #include "world/TransformC.h"
 
 #include <algorithm>
@@ -47,6 +48,8 @@ void SoundC::Initialize()
         StartMusic(bgms_[startBGMId_].filename);
     if (startLSFX_ && Inside(loopingSfxs_, startLSFXId_))
         StartLoop(startLSFXId_);
+    if (animSyncMode_ && GetOwner())
+        animator_ = dynamic_cast<FrameSoundReceiver*>(GetOwner()->GetComponent(ComponentTypes::Animator));
 }
 
 void SoundC::StartMusic(const std::string& name)
@@ -110,10 +113,16 @@ void SoundC::PlaySFX(int index)
     audio_->SetSFXVolume(DistanceScale(distance) * sound.volume, sound.filename);
 }
 
-void SoundC::PlayLSFX(int index, bool /*immediate*/)
+void SoundC::PlayLSFX(int index, bool immediate)
 {
-    // Animation-synchronised starts wait for the animator's frame hook; until then every
-    // start is immediate.
+    if (animSyncMode_ && !immediate && animator_) {
+        for (const AnimSyncEntry& entry : animSync_) {
+            if (entry.soundId == index) {
+                animator_->SetFrameSound(this, entry.soundId, entry.frame);
+                return;
+            }
+        }
+    }
     if (Inside(loopingSfxs_, index))
         StartLoop(index);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 class Audio;
+class FrameSoundReceiver;
 
 // An entity's sounds: music, effects and looping effects loaded into the engine's audio
 // system and played by index. It can start the level's music (at once or as a cross-fade),
@@ -65,4 +66,5 @@ private:
     int startLSFXId_ = 0;
     std::vector<int> inRange_;
     std::vector<AnimSyncEntry> animSync_;
+    FrameSoundReceiver* animator_ = nullptr;
 };

@@ -6,13 +6,14 @@
 
 #include "core/Vector2D.h"
 #include "world/Component.h"
+#include "world/FrameSoundReceiver.h"
 
 class MeshC;
 class SoundC;
 
 // Plays sprite-sheet animations on its entity's sprite: frames numbered over all sheets,
 // grouped into states that loop or play once, counted in update steps.
-class AnimatorC final : public Component {
+class AnimatorC final : public Component, public FrameSoundReceiver {
 public:
     static constexpr ComponentType kType = ComponentTypes::Animator;
 
@@ -44,7 +45,7 @@ public:
     int GetCurrentSheet() const { return currentSheet_; }
     void SetFrame(int frame);
     // Starts the sound's looping sound index when the animation reaches frame.
-    void SetFrameSound(SoundC* sound, int index, int frame);
+    void SetFrameSound(SoundC* sound, int index, int frame) override;
     // Links the sprite directly (for animators built outside an entity).
     void SetMesh(MeshC* mesh) { mesh_ = mesh; }
 

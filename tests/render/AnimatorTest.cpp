@@ -1,5 +1,10 @@
 #include <cmath>
+#include <filesystem>
 
+#include "TestPaths.h"
+#include "audio/Audio.h"
+#include "audio/SoundC.h"
+#include "core/Model.h"
 #include "render/AnimatorC.h"
 #include "support/LogCapture.h"
 
@@ -189,4 +194,27 @@ TEST_F(AnimatorTest, CursorStepsThroughItsSheetEveryEightDraws)
     // Frame 0 shows after 8 draws, frame 6 after 56: column 1 of row 1.
     EXPECT_FLOAT_EQ(cursor.uvOffset.x, 0.2f);
     EXPECT_FLOAT_EQ(cursor.uvOffset.y, 0.25f);
+}
+
+TEST_F(AnimatorTest, SynchronisedLoopStartsAsTheAnimationReachesItsFrame)
+{
+    std::filesystem::create_directories("Sounds");
+    std::filesystem::copy_file(SourceDir() + "/game/Sounds/Loop_Hum.ogg", "Sounds/Loop_Hum.ogg");
+    Audio& audio = Model::Instance()->GetAudio();
+    audio.Init();
+    const std::string sound =
+        "<Sound>" + Group("bools", "<AnimSync_Mode>true</AnimSync_Mode>") +
+        Group("soundstructs", "<LoopingSFXs size=\"1\"><Item0><strings><Filename>Sounds/Loop_Hum.ogg</Filename>"
+                              "</strings></Item0></LoopingSFXs>") +
+        Group("animSyncs", "<AnimSync size=\"1\"><Item0 sound_id=\"0\" frame=\"3\"/></AnimSync>") + "</Sound>";
+    WriteSheet("Sprites/sheet.png");
+    Entity& entity = Spawn(Vector2D(), SheetSprite() + AnimatorXml(kSheet) + sound);
+    entity.GetComponent<SoundC>()->PlayLSFX(0, false);
+    Step(10);  // frames 0 and 1 shown
+    EXPECT_EQ(audio.GetLSFXVolume("Sounds/Loop_Hum.ogg"), 0.0f);
+    Step(5);  // frame 2 shown, the counter reaches 3
+    EXPECT_GT(audio.GetLSFXVolume("Sounds/Loop_Hum.ogg"), 0.0f);
+    audio.StopLSFX("Sounds/Loop_Hum.ogg");
+    entities.clear();
+    audio.UnloadAll();
 }
