@@ -1,7 +1,21 @@
 #pragma once
 
-#include "events/PlaceholderEvent.h"
+#include <memory>
+#include <string>
 
-// Placeholder of the "Activate_Function" event: its type number and XML name only, until its own code
-// replaces this file.
-class ActivateFunction final : public PlaceholderEvent<EventTypes::ActivateFunction> {};
+#include "events/Event.h"
+#include "world/GeneralCallableFunction.h"
+
+// "Activate_Function": calls a component function by its name on the owner or on the entity of
+// the given IdentifierC ID.
+class ActivateFunction final : public Event {
+public:
+    static constexpr EventType kType = EventTypes::ActivateFunction;
+
+    ActivateFunction();
+    ~ActivateFunction() override;
+    void Start() override;
+
+    std::string Object_ID;
+    std::unique_ptr<GeneralCallableFunction> Function;
+};

@@ -1,7 +1,15 @@
 #pragma once
 
-#include "events/PlaceholderEvent.h"
+#include "events/UnbuiltEvent.h"
 
-// Placeholder of the "Activate_Light" event: its type number and XML name only, until its own code
-// replaces this file.
-class ActivateLight final : public PlaceholderEvent<EventTypes::ActivateLight> {};
+// "Activate_Light": switches off the lights in a band around the owner. Its parameters only, until what it acts on exists.
+class ActivateLight final : public UnbuiltEvent {
+public:
+    static constexpr EventType kType = EventTypes::ActivateLight;
+
+    ActivateLight() {
+        AddField("Range", &Range, "");
+    }
+
+    float Range = 0.5f;
+};

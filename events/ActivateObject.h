@@ -1,7 +1,16 @@
 #pragma once
 
-#include "events/PlaceholderEvent.h"
+#include <string>
 
-// Placeholder of the "Activate_Object" event: its type number and XML name only, until its own code
-// replaces this file.
-class ActivateObject final : public PlaceholderEvent<EventTypes::ActivateObject> {};
+#include "events/Event.h"
+
+// "Activate_Object": activates the trigger of the entity of the given IdentifierC ID.
+class ActivateObject final : public Event {
+public:
+    static constexpr EventType kType = EventTypes::ActivateObject;
+
+    ActivateObject();
+    void Start() override;
+
+    std::string Object_ID;
+};

@@ -1,7 +1,16 @@
 #pragma once
 
-#include "events/PlaceholderEvent.h"
+#include <string>
 
-// Placeholder of the "Add_Object_To_Quadtree" event: its type number and XML name only, until its own code
-// replaces this file.
-class AddAsStaticObject final : public PlaceholderEvent<EventTypes::AddAsStaticObject> {};
+#include "events/Event.h"
+
+// "Add_Object_To_Quadtree": freezes an object into the static level geometry.
+class AddAsStaticObject final : public Event {
+public:
+    static constexpr EventType kType = EventTypes::AddAsStaticObject;
+
+    AddAsStaticObject();
+    void Start() override;
+
+    std::string Entity_ID;
+};

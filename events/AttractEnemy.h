@@ -1,7 +1,15 @@
 #pragma once
 
-#include "events/PlaceholderEvent.h"
+#include "events/UnbuiltEvent.h"
 
-// Placeholder of the "Attract_Enemy" event: its type number and XML name only, until its own code
-// replaces this file.
-class AttractEnemy final : public PlaceholderEvent<EventTypes::AttractEnemy> {};
+// "Attract_Enemy": a noise at the owner that enemies hear. Its parameters only, until what it acts on exists.
+class AttractEnemy final : public UnbuiltEvent {
+public:
+    static constexpr EventType kType = EventTypes::AttractEnemy;
+
+    AttractEnemy() {
+        AddField("Intensity", &Intensity, "");
+    }
+
+    float Intensity = 1.0f;
+};

@@ -1,7 +1,11 @@
 #pragma once
 
-#include "events/PlaceholderEvent.h"
+#include "events/SettingsEvent.h"
 
-// Placeholder of the "Button_Settings_Event" event: its type number and XML name only, until its own code
-// replaces this file.
-class BtnSettingsEvent final : public PlaceholderEvent<EventTypes::BtnSettingsEvent> {};
+// "Button_Settings_Event": toggles a setting and shows its state on the button.
+class BtnSettingsEvent final : public SettingsEvent {
+public:
+    static constexpr EventType kType = EventTypes::BtnSettingsEvent;
+
+    BtnSettingsEvent() : SettingsEvent(true) {}
+};

@@ -1,7 +1,15 @@
 #pragma once
 
-#include "events/PlaceholderEvent.h"
+#include "core/Vector2D.h"
+#include "events/Event.h"
 
-// Placeholder of the "Camera_Offset" event: its type number and XML name only, until its own code
-// replaces this file.
-class CameraOffset final : public PlaceholderEvent<EventTypes::CameraOffset> {};
+// "Camera_Offset": the camera eases to its follow point with a new offset.
+class CameraOffset final : public Event {
+public:
+    static constexpr EventType kType = EventTypes::CameraOffset;
+
+    CameraOffset();
+    void Start() override;
+
+    Vector2D Camera_Offset;
+};

@@ -1,7 +1,19 @@
 #pragma once
 
-#include "events/PlaceholderEvent.h"
+#include "events/TimedEvent.h"
 
-// Placeholder of the "Camera_Shake" event: its type number and XML name only, until its own code
-// replaces this file.
-class CameraShake final : public PlaceholderEvent<EventTypes::CameraShake> {};
+// "Camera_Shake": starts a camera shake unless one runs, then waits out its time.
+class CameraShake final : public TimedEvent {
+public:
+    static constexpr EventType kType = EventTypes::CameraShake;
+
+    CameraShake();
+    void Start() override;
+
+    float Intensity = 0.002f;
+    float Shake_Time = 1.0f;
+
+private:
+    void Step(float /*dt*/) override {}
+    void Finish() override {}
+};

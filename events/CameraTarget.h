@@ -1,7 +1,18 @@
 #pragma once
 
-#include "events/PlaceholderEvent.h"
+#include <string>
 
-// Placeholder of the "Camera_Target" event: its type number and XML name only, until its own code
-// replaces this file.
-class CameraTarget final : public PlaceholderEvent<EventTypes::CameraTarget> {};
+#include "events/Event.h"
+
+// "Camera_Target": the camera follows the owner, or the entity of the given IdentifierC ID.
+class CameraTarget final : public Event {
+public:
+    static constexpr EventType kType = EventTypes::CameraTarget;
+
+    CameraTarget();
+    void Start() override;
+
+    std::string Camera_Target;
+    bool Lock_X = false;
+    bool Lock_Y = false;
+};

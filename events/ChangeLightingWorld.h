@@ -1,7 +1,14 @@
 #pragma once
 
-#include "events/PlaceholderEvent.h"
+#include "events/ViewFade.h"
 
-// Placeholder of the "Change_Lighting_World" event: its type number and XML name only, until its own code
-// replaces this file.
-class ChangeLightingWorld final : public PlaceholderEvent<EventTypes::ChangeLightingWorld> {};
+// "Change_Lighting_World": moves the brightness of the current view to End_Brightness.
+class ChangeLightingWorld final : public ViewFade {
+public:
+    static constexpr EventType kType = EventTypes::ChangeLightingWorld;
+
+    ChangeLightingWorld();
+
+    float End_Brightness = 1.0f;
+    float Duration = 1.0f;
+};

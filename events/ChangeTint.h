@@ -1,7 +1,18 @@
 #pragma once
 
-#include "events/PlaceholderEvent.h"
+#include "core/Vector4.h"
+#include "events/UnbuiltEvent.h"
 
-// Placeholder of the "Change_Tint" event: its type number and XML name only, until its own code
-// replaces this file.
-class ChangeTint final : public PlaceholderEvent<EventTypes::ChangeTint> {};
+// "Change_Tint": moves the tint of the owner's sprite to End_Tint. Its parameters only, until what it acts on exists.
+class ChangeTint final : public UnbuiltEvent {
+public:
+    static constexpr EventType kType = EventTypes::ChangeTint;
+
+    ChangeTint() {
+        AddField("End_Tint", &End_Tint, "");
+        AddField("Duration", &Duration, "");
+    }
+
+    Vector4 End_Tint{1.0f, 1.0f, 1.0f, 1.0f};
+    float Duration = 3.0f;
+};

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "events/PlaceholderEvent.h"
+#include "events/UnbuiltEvent.h"
 
-// Placeholder of the "Crouch_Player" event: its type number and XML name only, until its own code
-// replaces this file.
-class CrouchPlayer final : public PlaceholderEvent<EventTypes::CrouchPlayer> {};
+// "Crouch_Player": the player crouches. Its parameters only, until what it acts on exists.
+class CrouchPlayer final : public UnbuiltEvent {
+public:
+    static constexpr EventType kType = EventTypes::CrouchPlayer;
+};

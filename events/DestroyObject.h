@@ -1,7 +1,16 @@
 #pragma once
 
-#include "events/PlaceholderEvent.h"
+#include <string>
 
-// Placeholder of the "Destroy_Object" event: its type number and XML name only, until its own code
-// replaces this file.
-class DestroyObject final : public PlaceholderEvent<EventTypes::DestroyObject> {};
+#include "events/Event.h"
+
+// "Destroy_Object": marks the owner, or the entity of the given IdentifierC ID, destroyed.
+class DestroyObject final : public Event {
+public:
+    static constexpr EventType kType = EventTypes::DestroyObject;
+
+    DestroyObject();
+    void Start() override;
+
+    std::string Object_ID;
+};

@@ -1,7 +1,15 @@
 #pragma once
 
-#include "events/PlaceholderEvent.h"
+#include "events/UnbuiltEvent.h"
 
-// Placeholder of the "Disable_Enemy" event: its type number and XML name only, until its own code
-// replaces this file.
-class DisableEnemy final : public PlaceholderEvent<EventTypes::DisableEnemy> {};
+// "Disable_Enemy": every enemy stops and flashes for a while. Its parameters only, until what it acts on exists.
+class DisableEnemy final : public UnbuiltEvent {
+public:
+    static constexpr EventType kType = EventTypes::DisableEnemy;
+
+    DisableEnemy() {
+        AddField("duration", &duration, "");
+    }
+
+    float duration = 0.0f;
+};

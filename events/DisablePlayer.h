@@ -1,7 +1,9 @@
 #pragma once
 
-#include "events/PlaceholderEvent.h"
+#include "events/UnbuiltEvent.h"
 
-// Placeholder of the "Disable_Player" event: its type number and XML name only, until its own code
-// replaces this file.
-class DisablePlayer final : public PlaceholderEvent<EventTypes::DisablePlayer> {};
+// "Disable_Player": locks the player's controls. Its parameters only, until what it acts on exists.
+class DisablePlayer final : public UnbuiltEvent {
+public:
+    static constexpr EventType kType = EventTypes::DisablePlayer;
+};

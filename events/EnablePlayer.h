@@ -1,7 +1,9 @@
 #pragma once
 
-#include "events/PlaceholderEvent.h"
+#include "events/UnbuiltEvent.h"
 
-// Placeholder of the "Enable_Player" event: its type number and XML name only, until its own code
-// replaces this file.
-class EnablePlayer final : public PlaceholderEvent<EventTypes::EnablePlayer> {};
+// "Enable_Player": unlocks the player's controls. Its parameters only, until what it acts on exists.
+class EnablePlayer final : public UnbuiltEvent {
+public:
+    static constexpr EventType kType = EventTypes::EnablePlayer;
+};

@@ -18,8 +18,6 @@ public:
     virtual void Start() {}
     // Called every fixed step while the event is the front.
     virtual void Update(float /*dt*/) {}
-    // True for a kind that is only its type number so far: it keeps no fields.
-    virtual bool IsPlaceholder() const { return false; }
 
     // A new event of the same type with this event's saved (cached) values; no owner.
     std::unique_ptr<Event> Clone() const;

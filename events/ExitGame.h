@@ -1,7 +1,17 @@
 #pragma once
 
-#include "events/PlaceholderEvent.h"
+#include <string>
 
-// Placeholder of the "Exit_Game" event: its type number and XML name only, until its own code
-// replaces this file.
-class ExitGame final : public PlaceholderEvent<EventTypes::ExitGame> {};
+#include "events/Event.h"
+
+// "Exit_Game": the asking button stores the kind of exit, the confirming one carries it out.
+class ExitGame final : public Event {
+public:
+    static constexpr EventType kType = EventTypes::ExitGame;
+
+    ExitGame();
+    void Start() override;
+
+    bool Information_Only = false;
+    std::string Type_Of_Exit;
+};

@@ -1,7 +1,11 @@
 #pragma once
 
-#include "events/PlaceholderEvent.h"
+#include "events/SoundFade.h"
 
-// Placeholder of the "Fade_In_BGM" event: its type number and XML name only, until its own code
-// replaces this file.
-class FadeInBGMs final : public PlaceholderEvent<EventTypes::FadeInBGMs> {};
+// "Fade_In_BGM": starts one of the owner's music tracks and fades it in.
+class FadeInBGMs final : public SoundFade {
+public:
+    static constexpr EventType kType = EventTypes::FadeInBGMs;
+
+    FadeInBGMs() : SoundFade(Track::Music, Direction::In) {}
+};

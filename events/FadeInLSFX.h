@@ -1,7 +1,11 @@
 #pragma once
 
-#include "events/PlaceholderEvent.h"
+#include "events/SoundFade.h"
 
-// Placeholder of the "Fade_In_LSFX" event: its type number and XML name only, until its own code
-// replaces this file.
-class FadeInLSFX final : public PlaceholderEvent<EventTypes::FadeInLSFX> {};
+// "Fade_In_LSFX": starts one of the owner's looping sounds and fades it in.
+class FadeInLSFX final : public SoundFade {
+public:
+    static constexpr EventType kType = EventTypes::FadeInLSFX;
+
+    FadeInLSFX() : SoundFade(Track::Loop, Direction::In) {}
+};

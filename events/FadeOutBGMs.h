@@ -1,7 +1,11 @@
 #pragma once
 
-#include "events/PlaceholderEvent.h"
+#include "events/SoundFade.h"
 
-// Placeholder of the "Fade_Out_BGM" event: its type number and XML name only, until its own code
-// replaces this file.
-class FadeOutBGMs final : public PlaceholderEvent<EventTypes::FadeOutBGMs> {};
+// "Fade_Out_BGM": fades one of the owner's music tracks to silence.
+class FadeOutBGMs final : public SoundFade {
+public:
+    static constexpr EventType kType = EventTypes::FadeOutBGMs;
+
+    FadeOutBGMs() : SoundFade(Track::Music, Direction::Out) {}
+};

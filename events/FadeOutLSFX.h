@@ -1,7 +1,11 @@
 #pragma once
 
-#include "events/PlaceholderEvent.h"
+#include "events/SoundFade.h"
 
-// Placeholder of the "Fade_Out_LSFX" event: its type number and XML name only, until its own code
-// replaces this file.
-class FadeOutLSFX final : public PlaceholderEvent<EventTypes::FadeOutLSFX> {};
+// "Fade_Out_LSFX": fades one of the owner's looping sounds to silence.
+class FadeOutLSFX final : public SoundFade {
+public:
+    static constexpr EventType kType = EventTypes::FadeOutLSFX;
+
+    FadeOutLSFX() : SoundFade(Track::Loop, Direction::Out) {}
+};

@@ -1,7 +1,14 @@
 #pragma once
 
-#include "events/PlaceholderEvent.h"
+#include "events/ViewFade.h"
 
-// Placeholder of the "Fade_Space" event: its type number and XML name only, until its own code
-// replaces this file.
-class FadeSpace final : public PlaceholderEvent<EventTypes::FadeSpace> {};
+// "Fade_Space": moves the opacity of the owner's space (its view) to End_Opacity.
+class FadeSpace final : public ViewFade {
+public:
+    static constexpr EventType kType = EventTypes::FadeSpace;
+
+    FadeSpace();
+
+    float End_Opacity = 0.0f;
+    float Duration = 0.0f;
+};

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "events/PlaceholderEvent.h"
+#include "events/UnbuiltEvent.h"
 
-// Placeholder of the "Flip_Player" event: its type number and XML name only, until its own code
-// replaces this file.
-class FlipPlayer final : public PlaceholderEvent<EventTypes::FlipPlayer> {};
+// "Flip_Player": the player turns around. Its parameters only, until what it acts on exists.
+class FlipPlayer final : public UnbuiltEvent {
+public:
+    static constexpr EventType kType = EventTypes::FlipPlayer;
+};

@@ -1,7 +1,17 @@
 #pragma once
 
-#include "events/PlaceholderEvent.h"
+#include <string>
 
-// Placeholder of the "Follow_Player_Facing" event: its type number and XML name only, until its own code
-// replaces this file.
-class FollowPlayerFacing final : public PlaceholderEvent<EventTypes::FollowPlayerFacing> {};
+#include "events/UnbuiltEvent.h"
+
+// "Follow_Player_Facing": a sprite turns to the player's facing. Its parameters only, until what it acts on exists.
+class FollowPlayerFacing final : public UnbuiltEvent {
+public:
+    static constexpr EventType kType = EventTypes::FollowPlayerFacing;
+
+    FollowPlayerFacing() {
+        AddField("Object_ID", &Object_ID, "");
+    }
+
+    std::string Object_ID;
+};

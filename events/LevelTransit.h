@@ -1,7 +1,17 @@
 #pragma once
 
-#include "events/PlaceholderEvent.h"
+#include <string>
 
-// Placeholder of the "Switch_Levels" event: its type number and XML name only, until its own code
-// replaces this file.
-class LevelTransit final : public PlaceholderEvent<EventTypes::LevelTransit> {};
+#include "events/Event.h"
+
+// "Switch_Levels": requests a level file; the player enters it by the door of the given id.
+class LevelTransit final : public Event {
+public:
+    static constexpr EventType kType = EventTypes::LevelTransit;
+
+    LevelTransit();
+    void Start() override;
+
+    std::string Level;
+    int Door_ID = -1;
+};

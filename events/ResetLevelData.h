@@ -1,7 +1,11 @@
 #pragma once
 
-#include "events/PlaceholderEvent.h"
+#include "events/Event.h"
 
-// Placeholder of the "Reset_Data" event: its type number and XML name only, until its own code
-// replaces this file.
-class ResetLevelData final : public PlaceholderEvent<EventTypes::ResetLevelData> {};
+// "Reset_Data": forgets every level's saved component values and every global variable.
+class ResetLevelData final : public Event {
+public:
+    static constexpr EventType kType = EventTypes::ResetLevelData;
+
+    void Start() override;
+};

@@ -1,7 +1,15 @@
 #pragma once
 
-#include "events/PlaceholderEvent.h"
+#include "events/Event.h"
 
-// Placeholder of the "Restart_Level" event: its type number and XML name only, until its own code
-// replaces this file.
-class RestartLevel final : public PlaceholderEvent<EventTypes::RestartLevel> {};
+// "Restart_Level": reloads the owner's level, at the last save point after a death. It never
+// finishes: the reload replaces its scene.
+class RestartLevel final : public Event {
+public:
+    static constexpr EventType kType = EventTypes::RestartLevel;
+
+    RestartLevel();
+    void Start() override;
+
+    bool Death = true;
+};

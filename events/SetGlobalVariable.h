@@ -1,7 +1,17 @@
 #pragma once
 
-#include "events/PlaceholderEvent.h"
+#include <string>
 
-// Placeholder of the "Set_Global_Variable" event: its type number and XML name only, until its own code
-// replaces this file.
-class SetGlobalVariable final : public PlaceholderEvent<EventTypes::SetGlobalVariable> {};
+#include "events/Event.h"
+
+// "Set_Global_Variable": sets a variable kept across scene switches; setting it again changes it.
+class SetGlobalVariable final : public Event {
+public:
+    static constexpr EventType kType = EventTypes::SetGlobalVariable;
+
+    SetGlobalVariable();
+    void Start() override;
+
+    std::string Variable_Name;
+    float Value = 0.0f;
+};

@@ -1,7 +1,15 @@
 #pragma once
 
-#include "events/PlaceholderEvent.h"
+#include "events/UnbuiltEvent.h"
 
-// Placeholder of the "Spawn_Item" event: its type number and XML name only, until its own code
-// replaces this file.
-class SpawnItem final : public PlaceholderEvent<EventTypes::SpawnItem> {};
+// "Spawn_Item": the owner's creator spawns one of its templates. Its parameters only, until what it acts on exists.
+class SpawnItem final : public UnbuiltEvent {
+public:
+    static constexpr EventType kType = EventTypes::SpawnItem;
+
+    SpawnItem() {
+        AddField("Level", &Level, "Requires CreatorC component! Set the index of the vector to spawn here.");
+    }
+
+    int Level = 0;
+};

@@ -1,7 +1,19 @@
 #pragma once
 
-#include "events/PlaceholderEvent.h"
+#include <string>
 
-// Placeholder of the "Toggle_Component" event: its type number and XML name only, until its own code
-// replaces this file.
-class ToggleComponent final : public PlaceholderEvent<EventTypes::ToggleComponent> {};
+#include "events/Event.h"
+
+// "Toggle_Component": switches one component of the owner, or of the entity of the given
+// IdentifierC ID, on or off.
+class ToggleComponent final : public Event {
+public:
+    static constexpr EventType kType = EventTypes::ToggleComponent;
+
+    ToggleComponent();
+    void Start() override;
+
+    int Type = 2; // component type minus one
+    std::string ID;
+    bool Active = false;
+};

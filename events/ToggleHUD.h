@@ -1,7 +1,17 @@
 #pragma once
 
-#include "events/PlaceholderEvent.h"
+#include "events/UnbuiltEvent.h"
 
-// Placeholder of the "Toggle_HUD" event: its type number and XML name only, until its own code
-// replaces this file.
-class ToggleHUD final : public PlaceholderEvent<EventTypes::ToggleHUD> {};
+// "Toggle_HUD": shows or hides the HUD. Its parameters only, until what it acts on exists.
+class ToggleHUD final : public UnbuiltEvent {
+public:
+    static constexpr EventType kType = EventTypes::ToggleHUD;
+
+    ToggleHUD() {
+        AddField("Switch_On", &Switch_On, "If false it will turn off");
+        AddField("Disable_Mesh", &Disable_Mesh, "");
+    }
+
+    bool Switch_On = false;
+    bool Disable_Mesh = false;
+};

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "events/PlaceholderEvent.h"
+#include "events/UnbuiltEvent.h"
 
-// Placeholder of the "Uncrouch_Player" event: its type number and XML name only, until its own code
-// replaces this file.
-class UncrouchPlayer final : public PlaceholderEvent<EventTypes::UncrouchPlayer> {};
+// "Uncrouch_Player": the player stands up. Its parameters only, until what it acts on exists.
+class UncrouchPlayer final : public UnbuiltEvent {
+public:
+    static constexpr EventType kType = EventTypes::UncrouchPlayer;
+};

@@ -1,7 +1,11 @@
 #pragma once
 
-#include "events/PlaceholderEvent.h"
+#include "events/SettingsEvent.h"
 
-// Placeholder of the "Update_Mesh" event: its type number and XML name only, until its own code
-// replaces this file.
-class UpdateMesh final : public PlaceholderEvent<EventTypes::UpdateMesh> {};
+// "Update_Mesh": shows a setting's state on the button.
+class UpdateMesh final : public SettingsEvent {
+public:
+    static constexpr EventType kType = EventTypes::UpdateMesh;
+
+    UpdateMesh() : SettingsEvent(false) {}
+};

@@ -1,7 +1,19 @@
 #pragma once
 
-#include "events/PlaceholderEvent.h"
+#include "events/TimedEvent.h"
 
-// Placeholder of the "Wait" event: its type number and XML name only, until its own code
-// replaces this file.
-class Wait final : public PlaceholderEvent<EventTypes::Wait> {};
+// "Wait": holds its queue for Duration seconds, spread uniformly by Randomness around it.
+class Wait final : public TimedEvent {
+public:
+    static constexpr EventType kType = EventTypes::Wait;
+
+    Wait();
+    void Start() override;
+
+    float Duration = 2.0f;
+    float Randomness = 0.0f;
+
+private:
+    void Step(float /*dt*/) override {}
+    void Finish() override {}
+};

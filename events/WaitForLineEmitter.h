@@ -1,7 +1,9 @@
 #pragma once
 
-#include "events/PlaceholderEvent.h"
+#include "events/UnbuiltEvent.h"
 
-// Placeholder of the "WaitForLineEmitter" event: its type number and XML name only, until its own code
-// replaces this file.
-class WaitForLineEmitter final : public PlaceholderEvent<EventTypes::WaitForLineEmitter> {};
+// "WaitForLineEmitter": waits until the owner's line emitter has no line left. Its parameters only, until what it acts on exists.
+class WaitForLineEmitter final : public UnbuiltEvent {
+public:
+    static constexpr EventType kType = EventTypes::WaitForLineEmitter;
+};

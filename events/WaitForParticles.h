@@ -1,7 +1,9 @@
 #pragma once
 
-#include "events/PlaceholderEvent.h"
+#include "events/UnbuiltEvent.h"
 
-// Placeholder of the "Wait_For_Particles" event: its type number and XML name only, until its own code
-// replaces this file.
-class WaitForParticles final : public PlaceholderEvent<EventTypes::WaitForParticles> {};
+// "Wait_For_Particles": waits until the owner's particles are gone. Its parameters only, until what it acts on exists.
+class WaitForParticles final : public UnbuiltEvent {
+public:
+    static constexpr EventType kType = EventTypes::WaitForParticles;
+};

@@ -13,7 +13,8 @@ bool IsBuiltComponent(ComponentType type) {
            type == ComponentTypes::Rigidbody || type == ComponentTypes::Sound || type == ComponentTypes::Mesh ||
            type == ComponentTypes::Animator || type == ComponentTypes::Light || type == ComponentTypes::LineEmitter ||
            type == ComponentTypes::ParticleSystem || type == ComponentTypes::Ripple ||
-           type == ComponentTypes::Shadow || type == ComponentTypes::Text;
+           type == ComponentTypes::Shadow || type == ComponentTypes::Text || type == ComponentTypes::EventObject ||
+           type == ComponentTypes::SimpleTimer;
 }
 
 TEST(ComponentFactory, EveryNameMakesItsKind) {
