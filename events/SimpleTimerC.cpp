@@ -26,11 +26,9 @@ SimpleTimerC::SimpleTimerC() {
 
 SimpleTimerC::~SimpleTimerC() = default;
 
-void SimpleTimerC::Run() {
-    RunEvents(Events);
-    timer_.Stop();
-    timer_.Start();
-}
+// The timer stays expired (stopped at its duration), so that the next step counts the run and
+// re-arms it with a new random interval instead of resuming the old one.
+void SimpleTimerC::Run() { RunEvents(Events); }
 
 void SimpleTimerC::Rearm(float duration) {
     interval_ = TimerCooldown;

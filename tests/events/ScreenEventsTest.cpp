@@ -1,0 +1,101 @@
+#include "EventTestSupport.h"
+
+#include "world/TransformC.h"
+
+namespace {
+
+TEST_F(ScreenEventRun, ZoomStartsAtItsValueAndEndsAtTheEndValueWithinItsDuration) {
+    entity.RunEvents(ReadEvents(
+        "<Camera_Zoom><floats><Starting_Zoom>0.5</Starting_Zoom><Ending_Zoom>1</Ending_Zoom><Duration>1</Duration>"
+        "</floats></Camera_Zoom>"));
+    EXPECT_FLOAT_EQ(camera.zoom, 0.5f);
+    const int steps = StepsUntilIdle();
+    EXPECT_GE(steps, 59);
+    EXPECT_LE(steps, 60);
+    EXPECT_FLOAT_EQ(camera.zoom, 1.0f);
+
+    camera.zoom = 0.8f;
+    entity.RunEvents(ReadEvents("<Camera_Zoom><floats><Starting_Zoom>0</Starting_Zoom><Ending_Zoom>2</Ending_Zoom>"
+                                "<Duration>0.5</Duration></floats></Camera_Zoom>"));
+    EXPECT_FLOAT_EQ(camera.zoom, 0.8f);
+    entity.UpdateEvents(kStep);
+    EXPECT_NEAR(camera.zoom, 0.8f + 1.2f / 30.0f, 1e-4f);
+}
+
+TEST_F(ScreenEventRun, FadeEndsOpaqueAndStays) {
+    EXPECT_EQ(Run(ReadEvents("<Camera_Fade><floats><Duration>2</Duration></floats></Camera_Fade>")), 121);
+    EXPECT_FLOAT_EQ(camera.frameMesh.tint.w, 1.0f);
+    entity.RunEvents(ReadEvents("<Wait/>"));
+    StepsUntilIdle();
+    EXPECT_FLOAT_EQ(camera.frameMesh.tint.w, 1.0f);
+}
+
+TEST_F(ScreenEventRun, ShakeStartsOnceAndWaitsItsTime) {
+    camera.shakeTime = 0.0f;
+    entity.RunEvents(ReadEvents(
+        "<Camera_Shake><floats><Intensity>0.01</Intensity><Shake_Time>0.51</Shake_Time></floats></Camera_Shake>"));
+    EXPECT_FLOAT_EQ(camera.shakeTime, 0.51f);
+    EXPECT_FLOAT_EQ(camera.shakeMagnitude, 0.01f);
+    EXPECT_EQ(StepsUntilIdle(), 31);
+}
+
+TEST_F(ScreenEventRun, OffsetAndTargetFinishInStart) {
+    EXPECT_EQ(Run(ReadEvents("<Camera_Offset><vec2ds><Camera_Offset x=\"0.1\" y=\"0.2\"/></vec2ds></Camera_Offset>"
+                             "<Camera_Target><bools><Lock_Y>true</Lock_Y></bools></Camera_Target>")),
+              2);
+    EXPECT_FLOAT_EQ(camera.offset.x, 0.1f);
+    EXPECT_FLOAT_EQ(camera.offset.y, 0.2f);
+    EXPECT_TRUE(camera.easing);
+    EXPECT_EQ(camera.target, &entity.GetTransform());
+    EXPECT_FALSE(camera.lockX);
+    EXPECT_TRUE(camera.lockY);
+}
+
+TEST_F(ScreenEventRun, MoveEasedBothWaysIsHalfWayAtHalfTime) {
+    camera.position = Vector2D(1.0f, 0.0f);
+    entity.RunEvents(ReadEvents(
+        "<Move_Camera><floats><Duration>1</Duration></floats><vec2ds><Relative_Destination x=\"1\" y=\"0.5\"/>"
+        "</vec2ds><bools><Ease_In>true</Ease_In><Ease_Out>true</Ease_Out></bools></Move_Camera>"));
+    for (int step = 0; step < 30; ++step) {
+        entity.UpdateEvents(kStep);
+    }
+    EXPECT_NEAR(camera.position.x, 1.5f, 1e-3f);
+    EXPECT_NEAR(camera.position.y, 0.25f, 1e-3f);
+    StepsUntilIdle();
+    EXPECT_FLOAT_EQ(camera.position.x, 2.0f);
+    EXPECT_FLOAT_EQ(camera.position.y, 0.5f);
+}
+
+TEST_F(ScreenEventRun, BlurPassesThroughTruncatedValuesToItsEnd) {
+    std::vector<int> seen;
+    entity.RunEvents(ReadEvents("<Blur_Screen><ints><endBlur>5</endBlur></ints><floats><duration>1</duration></floats>"
+                                "</Blur_Screen>"));
+    while (entity.HasEvents()) {
+        entity.UpdateEvents(kStep);
+        if (seen.empty() || seen.back() != CurrentView().blurAmount) {
+            seen.push_back(CurrentView().blurAmount);
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+}
+
+TEST_F(ScreenEventRun, BrightnessAndOpacityReachTheirEnds) {
+    Run(ReadEvents("<Change_Lighting_World><floats><End_Brightness>0.2</End_Brightness><Duration>0.5</Duration>"
+                   "</floats></Change_Lighting_World><Fade_Space><floats><Duration>0.25</Duration></floats></Fade_Space>"));
+    EXPECT_FLOAT_EQ(CurrentView().brightness, 0.2f);
+    EXPECT_FLOAT_EQ(CurrentView().opacity, 0.0f);
+}
+
+// Kinds that find no camera or view log their line and finish at the next queue check.
+TEST_F(EventRun, ScreenKindsWithoutTheirCameraOrViewFinishWithOneLine) {
+    const char* kinds[] = {"Camera_Fade", "Camera_Offset", "Camera_Shake", "Camera_Target", "Camera_Zoom",
+                           "Move_Camera", "Blur_Screen", "Change_Lighting_World", "Fade_Space"};
+    for (const char* kind : kinds) {
+        LogCapture log;
+        EXPECT_EQ(Run(ReadEvents(std::string("<") + kind + "/>")), 1) << kind;
+        EXPECT_EQ(log.ErrorLines().size(), 1u) << kind;
+        EXPECT_EQ(CountLines(log, std::string(kind) + ": "), 1) << kind;
+    }
+}
+
+} // namespace
