@@ -119,10 +119,11 @@ void BuildScene(PhysicsTestScene& scene, Ray& ray)
 
 TEST(UPhysics, FastStepMovesBodiesExactlyAsThePlainLoops)
 {
-    PhysicsTestScene fast;
-    PhysicsTestScene reference;
+    // The rays outlive the scenes whose bodies hold them.
     Ray fastRay;
     Ray referenceRay;
+    PhysicsTestScene fast;
+    PhysicsTestScene reference;
     BuildScene(fast, fastRay);
     BuildScene(reference, referenceRay);
     ASSERT_EQ(fast.world.GetBodies().size(), reference.world.GetBodies().size());
