@@ -3,6 +3,8 @@
 #include <climits>
 #include <cmath>
 
+#include "core/LevelGrid.h"
+#include "core/Model.h"
 #include "render/Graphics.h"
 #include "world/TransformC.h"
 
@@ -18,12 +20,14 @@ float& Camera::ShakeAccumulator()
 
 Camera::Camera() : frameMesh(1.0f, 1.0f, "Sprites/gridbox.png")
 {
-    Graphics* graphics = Graphics::Current();
-    viewSize = graphics->Host().GridSize() * 1.1f;
-    offset = Vector2D(0.0f, graphics->Host().GameCamOffset());
+    const ConfigData& config = Model::Instance()->GetConfig();
+    const LevelGridSize& grid = CurrentLevelGrid();
+    viewSize = Vector2D(grid.columns, grid.rows) * 1.1f;
+    offset = Vector2D(0.0f, config.gameCamOffset);
     frameMesh.drawOrder = INT_MAX;
     frameMesh.tint = Vector4(0.0f, 0.0f, 0.0f, 0.0f);
-    graphics->AddToView(&frameMesh);
+    if (Graphics::Current())
+        Graphics::Current()->AddToView(&frameMesh);
 }
 
 Camera::~Camera()
@@ -102,7 +106,7 @@ void Camera::FollowStep(float)
         position = goal;
         return;
     }
-    velocity = diff * Graphics::Current()->Host().CameraSpeed();
+    velocity = diff * Model::Instance()->GetConfig().cameraSpeed;
     if (std::fabs(velocity.x) < 0.001f)
         velocity.x = velocity.x > 0.0f ? 0.001f : -0.001f;
     if (std::fabs(velocity.y) < 0.0001f)

@@ -1,6 +1,5 @@
 #include "render/EngineRenderHost.h"
 
-#include "core/LevelGrid.h"
 #include "core/Model.h"
 
 namespace {
@@ -24,15 +23,5 @@ Vector2D EngineRenderHost::FrameBufferSize(int width, int height) const
 void EngineRenderHost::SetLetterboxViewport() { Engine().GetWindow().SetLetterboxViewport(); }
 
 Vector2D EngineRenderHost::CursorClient() const { return Engine().GetInput().GetClientCursorPosition(); }
-
-Vector2D EngineRenderHost::GridSize() const
-{
-    const LevelGridSize& grid = CurrentLevelGrid();
-    return Vector2D(grid.columns, grid.rows);
-}
-
-float EngineRenderHost::GameCamOffset() const { return Engine().GetConfig().gameCamOffset; }
-
-float EngineRenderHost::CameraSpeed() const { return Engine().GetConfig().cameraSpeed; }
 
 void EngineRenderHost::SetSwapInterval(int interval) { Engine().GetWindow().SetSwapInterval(interval); }

@@ -11,8 +11,5 @@ public:
     Vector2D FrameBufferSize(int width, int height) const override;
     void SetLetterboxViewport() override;
     Vector2D CursorClient() const override;
-    Vector2D GridSize() const override;
-    float GameCamOffset() const override;
-    float CameraSpeed() const override;
     void SetSwapInterval(int interval) override;
 };

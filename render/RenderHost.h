@@ -2,8 +2,8 @@
 
 #include "core/Vector2D.h"
 
-// What the renderer needs of the engine around it: the frame clock,
-// the configured sizes and camera values, the window's letterbox and the cursor.
+// What the renderer needs of the engine around it: the frame clock, the
+// configured window size, the window's letterbox and swap interval, the cursor.
 // The engine object supplies it; tests and benchmarks supply their own.
 class RenderHost {
 public:
@@ -17,8 +17,5 @@ public:
     virtual void SetLetterboxViewport() = 0;
     // Cursor normalised to the whole client area (-1..1, y up).
     virtual Vector2D CursorClient() const = 0;
-    virtual Vector2D GridSize() const = 0;
-    virtual float GameCamOffset() const = 0;
-    virtual float CameraSpeed() const = 0;
     virtual void SetSwapInterval(int interval) = 0;
 };

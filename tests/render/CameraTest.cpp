@@ -117,3 +117,14 @@ TEST_F(CameraTest, ReplacedCameraTakesItsFrameMeshAlong)
     EXPECT_TRUE(graphics->GetView(0)->meshes.empty());
     EXPECT_EQ(graphics->GetView(0)->camera, nullptr);
 }
+
+TEST_F(CameraTest, WorksWithoutARendererForHeadlessWorlds)
+{
+    graphics.reset();
+    Camera camera;
+    target.position = Vector2D(0.2f, 0.0f);
+    camera.Follow(&target);
+    camera.Update(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(camera.position.x, 0.2f);
+    EXPECT_FALSE(camera.frameMesh.IsRegistered());
+}

@@ -18,9 +18,6 @@ public:
     Vector2D FrameBufferSize(int width, int height) const override;
     void SetLetterboxViewport() override;
     Vector2D CursorClient() const override { return cursor; }
-    Vector2D GridSize() const override { return Vector2D(137.0f, 80.0f); }
-    float GameCamOffset() const override { return 0.03f; }
-    float CameraSpeed() const override { return 0.04f; }
     void SetSwapInterval(int interval) override;
 
     float deltaTime = 1.0f / 60.0f;
