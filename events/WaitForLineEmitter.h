@@ -1,9 +1,12 @@
 #pragma once
 
-#include "events/UnbuiltEvent.h"
+#include "events/EffectWait.h"
 
-// "WaitForLineEmitter": waits until the owner's line emitter has no line left. Its parameters only, until what it acts on exists.
-class WaitForLineEmitter final : public UnbuiltEvent {
+// "WaitForLineEmitter": waits until every line of the owner's line emitter has ended.
+class WaitForLineEmitter final : public EffectWait {
 public:
     static constexpr EventType kType = EventTypes::WaitForLineEmitter;
+
+private:
+    std::function<void()> Watch(Entity& owner, bool* flag) override;
 };

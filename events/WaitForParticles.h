@@ -1,9 +1,13 @@
 #pragma once
 
-#include "events/UnbuiltEvent.h"
+#include "events/EffectWait.h"
 
-// "Wait_For_Particles": waits until the owner's particles are gone. Its parameters only, until what it acts on exists.
-class WaitForParticles final : public UnbuiltEvent {
+// "Wait_For_Particles": stops the owner's particle system spawning and waits until its live
+// particles are gone.
+class WaitForParticles final : public EffectWait {
 public:
     static constexpr EventType kType = EventTypes::WaitForParticles;
+
+private:
+    std::function<void()> Watch(Entity& owner, bool* flag) override;
 };

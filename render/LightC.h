@@ -33,6 +33,7 @@ public:
     void Turn_Off();
 
     Vector4& GetTint() { return light_.Tint; }
+    std::vector<Vector4>& GetGradient() { return light_.Gradient; }
     bool IsTurnedOn() const { return turnedOn_; }
     // Mirrors a shaped light; a point light ignores it.
     void SetFacing(bool flipped);

@@ -1,5 +1,7 @@
 #include "EventTestSupport.h"
 
+#include "render/LightC.h"
+#include "render/MeshC.h"
 #include "world/TransformC.h"
 
 namespace {
@@ -95,6 +97,63 @@ TEST_F(EventRun, ScreenKindsWithoutTheirCameraOrViewFinishWithOneLine) {
         EXPECT_EQ(Run(ReadEvents(std::string("<") + kind + "/>")), 1) << kind;
         EXPECT_EQ(log.ErrorLines().size(), 1u) << kind;
         EXPECT_EQ(CountLines(log, std::string(kind) + ": "), 1) << kind;
+    }
+}
+
+} // namespace
+
+namespace {
+
+class VisualEvents : public ScreenEventRun {
+protected:
+    template <class T>
+    T& Add() {
+        auto component = std::make_unique<T>();
+        component->SetType(T::kType);
+        component->SetEntityList(&list);
+        T& added = *component;
+        entity.AddComponent(std::move(component));
+        return added;
+    }
+};
+
+TEST_F(VisualEvents, TintMovesToItsEnd) {
+    MeshC& mesh = Add<MeshC>();
+    entity.RunEvents(ReadEvents("<Change_Tint><vec3ds><End_Tint x=\"1\" y=\"0\" z=\"0\" w=\"1\"/></vec3ds><floats>"
+                                "<Duration>0.5</Duration></floats></Change_Tint>"));
+    for (int step = 0; step < 15; ++step) {
+        entity.UpdateEvents(kStep);
+    }
+    EXPECT_NEAR(mesh.GetMesh().tint.y, 0.5f, 0.02f);
+    StepsUntilIdle();
+    EXPECT_FLOAT_EQ(mesh.GetMesh().tint.y, 0.0f);
+    EXPECT_FLOAT_EQ(mesh.GetMesh().tint.x, 1.0f);
+}
+
+TEST_F(VisualEvents, LightingMovesTheTintOrTheGradient) {
+    LightC& light = Add<LightC>();
+    light.GetTint() = Vector4(0.0f, 0.0f, 0.0f, 1.0f);
+    Run(ReadEvents("<Change_Lighting><vec3ds><End_Tint x=\"1\" y=\"1\" z=\"0\" w=\"0.5\"/></vec3ds><floats>"
+                   "<Duration>0.25</Duration></floats></Change_Lighting>"));
+    EXPECT_FLOAT_EQ(light.GetTint().x, 1.0f);
+    EXPECT_FLOAT_EQ(light.GetTint().w, 0.5f);
+
+    // A gradient of another length than the light's own reaches its end colour by colour.
+    light.GetGradient() = {Vector4(0, 0, 0, 1), Vector4(1, 1, 1, 1)};
+    Run(ReadEvents("<Change_Lighting><vecvec4ds><End_Gradient size=\"3\"><Item0 x=\"1\" y=\"0\" z=\"0\" w=\"1\"/>"
+                   "<Item1 x=\"0\" y=\"1\" z=\"0\" w=\"1\"/><Item2 x=\"0\" y=\"0\" z=\"1\" w=\"1\"/></End_Gradient>"
+                   "</vecvec4ds><floats><Duration>0.25</Duration></floats></Change_Lighting>"));
+    ASSERT_EQ(light.GetGradient().size(), 3u);
+    EXPECT_FLOAT_EQ(light.GetGradient()[2].z, 1.0f);
+    EXPECT_FLOAT_EQ(light.GetGradient()[2].x, 0.0f);
+    EXPECT_FLOAT_EQ(light.GetTint().x, 1.0f);
+}
+
+TEST_F(EventRun, VisualKindsWithoutTheirComponentFinishWithOneLine) {
+    for (const char* kind : {"Change_Tint", "Create_Ripple", "WaitForLineEmitter", "Wait_For_Particles"}) {
+        LogCapture log;
+        EXPECT_EQ(Run(ReadEvents(std::string("<") + kind + "/>")), 1) << kind;
+        EXPECT_EQ(log.ErrorLines().size(), 1u) << kind;
     }
 }
 
