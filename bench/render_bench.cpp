@@ -13,9 +13,17 @@
 
 #include <GL/glew.h>
 
+#include <tinyxml2.h>
+
+#include "render/Camera.h"
 #include "render/Graphics.h"
 #include "render/Mesh.h"
+#include "render/MeshC.h"
+#include "render/MeshObject.h"
 #include "render/PointLight.h"
+#include "render/RippleC.h"
+#include "world/Entity.h"
+#include "world/TransformC.h"
 #include "support/ParticlePool.h"
 #include "support/RenderFixture.h"
 
@@ -33,7 +41,32 @@ struct SceneSpec {
     int lights;
     int ripples;
     int particles;
+    int actors;
 };
+
+// Each actor is an animated sprite with a shadow, a flickering light, a dust system, a ripple series,
+// a caption and a line trail: the visual components as a level uses them, stepped every frame.
+const char* const kActor = R"(
+<Mesh><strings><Texture>Sprites/tile3.png</Texture></strings><vec2ds><Size x="4" y="6"/></vec2ds>
+  <ints><Draw_Layer>6</Draw_Layer></ints></Mesh>
+<Animator><ints><Columns>4</Columns><Rows>2</Rows><Number_Of_Frames>8</Number_Of_Frames><Frame_Time>4</Frame_Time>
+  </ints></Animator>
+<Shadow><strings><Texture>Sprites/tile4.png</Texture></strings><bools><Y_Lock>true</Y_Lock></bools>
+  <vec2ds><Size x="4" y="1"/><Offset x="0" y="-0.08"/></vec2ds></Shadow>
+<Light><bools><Turned_On>true</Turned_On></bools><floats><Range>0.15</Range></floats>
+  <vec2ds><Size_Adjust x="0.2" y="0.2"/></vec2ds></Light>
+<ParticleSystem><strings><Texture>Sprites/particle.png</Texture></strings><bools><Instanced>true</Instanced></bools>
+  <ints><Amount>40</Amount></ints><floats><Spawn_Interval>0.02</Spawn_Interval></floats>
+  <vec2ds><Emitter_Size x="0.2" y="0.05"/><Speed x="0" y="0.05"/></vec2ds></ParticleSystem>
+<Ripple><floats><Duration>1</Duration></floats></Ripple>
+<Text><strings><Font_Name>Fonts/chiller.ttf</Font_Name><Display_Text>Kestrune</Display_Text></strings>
+  <floats><Size>0.3</Size></floats><bools><Outline>true</Outline></bools>
+  <vec3ds><Color x="1" y="1" z="1" w="1"/></vec3ds></Text>
+<LineEmitter><ints><Amount>4</Amount></ints><floats><LifeTime>0.5</LifeTime><Spawn_Interval>0.1</Spawn_Interval>
+  </floats><vecvec2ds><Visit_Points><Item x="0.1" y="0.05"/><Item x="999" y="999"/><Item x="0.2" y="0"/>
+  </Visit_Points></vecvec2ds><vecvec4ds><Line_Colors><Item x="0.6" y="0.8" z="1" w="1"/></Line_Colors></vecvec4ds>
+  </LineEmitter>
+)";
 
 // A level-like scene: a background, tiles placed in runs of one texture at
 // one draw order (as the editor paints them), point lights, ripples, particles.
@@ -43,6 +76,10 @@ struct Scene {
     std::vector<std::unique_ptr<PointLight>> lights;
     std::vector<std::unique_ptr<ParticlePool>> particles;
     std::vector<Ripple> ripples;
+    std::vector<std::unique_ptr<Entity>> actors;
+    std::vector<std::unique_ptr<MeshObject>> decorations;
+    Camera camera;
+    int steps = 0;
 
     void Build(Graphics& graphics, const SceneSpec& spec, std::mt19937& random)
     {
@@ -96,7 +133,43 @@ struct Scene {
             graphics.AddToView(&particles.back()->templateMesh);
             graphics.AddParticleSystem(particles.back().get());
         }
+        graphics.SetCamera(&camera);
+        camera.velocity = Vector2D(0.002f, 0.0f);
+        tinyxml2::XMLDocument actor;
+        actor.Parse((std::string("<Gridbox>") + kActor + "</Gridbox>").c_str());
+        for (int i = 0; i < spec.actors; ++i) {
+            actors.push_back(std::make_unique<Entity>());
+            Entity& entity = *actors.back();
+            entity.LoadComponents(actor.FirstChildElement()->FirstChildElement(), nullptr);
+            entity.GetTransform().position = Vector2D(place(random) * 0.9f, place(random) * 0.9f);
+            entity.LinkComponents();
+            graphics.AddToView(&entity.GetComponent<MeshC>()->GetMesh());
+            entity.InitializeComponents();
+        }
+        for (int i = 0; i < spec.actors; ++i) {
+            decorations.push_back(std::make_unique<MeshObject>("Hill", "Sprites/tile5.png", 2 + i % 6, true));
+            decorations.back()->mesh.SetScale(30.0f, 10.0f);
+            decorations.back()->SetPosition(Vector2D(place(random), place(random)));
+            decorations.back()->BindCamera(&camera);
+            decorations.back()->Show();
+        }
     }
+
+    // One fixed step of every visual component and decoration.
+    void Step()
+    {
+        const float step = 1.0f / 60.0f;
+        ++steps;
+        for (size_t i = 0; i < actors.size(); ++i) {
+            actors[i]->Update(step);
+            if ((steps + static_cast<int>(i) * 7) % 30 == 0)
+                actors[i]->GetComponent<RippleC>()->Generate_Ripple(Vector2D());
+        }
+        for (auto& decoration : decorations)
+            decoration->UpdateParallax(step);
+    }
+
+    ~Scene() { Graphics::Current()->SetCamera(nullptr); }
 
     // Ripples expire by time: give the view fresh copies for each frame.
     void Refresh(Graphics& graphics) const
@@ -169,6 +242,7 @@ Timing Run(RenderScene& window, const SceneSpec& spec)
         glFinish();
         auto start = std::chrono::steady_clock::now();
         double cpuStart = ProcessCpuMs();
+        scene.Step();
         glViewport(0, 0, Width, Height);
         graphics.ResetDrawCalls();
         graphics.SetCurrentView(0);
@@ -201,7 +275,7 @@ int main(int argc, char** argv)
     RenderScene window(Width, Height);
     window.host.deltaTime = 1.0f / 60.0f;
     WriteTextures();
-    const SceneSpec scenes[] = {{"level", 800, 2, 12, 2, 200}, {"stress", 2000, 8, 32, 0, 500}};
+    const SceneSpec scenes[] = {{"level", 800, 2, 12, 2, 200, 8}, {"stress", 2000, 8, 32, 0, 500, 24}};
     for (const SceneSpec& spec : scenes) {
         Timing t = Run(window, spec);
         std::printf("scene=%s median_ms=%.2f p95_ms=%.2f\n", spec.name, t.median, t.p95);
@@ -210,11 +284,12 @@ int main(int argc, char** argv)
         std::printf("  submit_ms=%.2f all_threads_cpu_ms=%.2f draw_calls=%d\n", t.cpuMedian, t.threadsMedian,
                     t.drawCalls);
         const SceneSpec steps[] = {
-            {"background", 0, 1, 0, 0, 0},
-            {"+sprites", spec.sprites, spec.maxTiles, 0, 0, 0},
-            {"+lights", spec.sprites, spec.maxTiles, spec.lights, 0, 0},
-            {"+ripples", spec.sprites, spec.maxTiles, spec.lights, spec.ripples, 0},
-            {"+particles", spec.sprites, spec.maxTiles, spec.lights, spec.ripples, spec.particles},
+            {"background", 0, 1, 0, 0, 0, 0},
+            {"+sprites", spec.sprites, spec.maxTiles, 0, 0, 0, 0},
+            {"+lights", spec.sprites, spec.maxTiles, spec.lights, 0, 0, 0},
+            {"+ripples", spec.sprites, spec.maxTiles, spec.lights, spec.ripples, 0, 0},
+            {"+particles", spec.sprites, spec.maxTiles, spec.lights, spec.ripples, spec.particles, 0},
+            {"+components", spec.sprites, spec.maxTiles, spec.lights, spec.ripples, spec.particles, spec.actors},
         };
         for (const SceneSpec& step : steps) {
             Timing s = Run(window, step);
