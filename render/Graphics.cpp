@@ -272,8 +272,9 @@ void Graphics::LogClamp(const char* what, size_t count, size_t limit, size_t& la
 
 void Graphics::DrawLightingPass(View* view)
 {
+    // No second clear of the screen: BeginFrame cleared it and the ambient
+    // composite covers the whole letterbox opaquely.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
     for (GLenum unit = 0; unit < 3; ++unit) {
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, gTextures_[unit]);
