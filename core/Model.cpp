@@ -74,6 +74,7 @@ void Model::Open() {
     globalState_.nextSceneFile = config_.privateMembers.defaultDirectory;
     if (window_.Init(windowTitle_, config_.windowWidth, config_.windowHeight, config_.fullScreen)) {
         graphics_ = std::make_unique<Graphics>(renderHost_);
+        input_.SetView(graphics_.get());
     }
 }
 

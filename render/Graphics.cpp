@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ScreenMapping.h"
 #include "render/Camera.h"
 #include "render/CursorSprite.h"
 #include "render/Font.h"
@@ -202,6 +203,15 @@ void Graphics::DrawCursor()
 }
 
 void Graphics::SetCursorAlpha(float alpha) { cursor_->SetAlpha(alpha); }
+
+Vector2D Graphics::ScreenToWorld(const Vector2D& screen) const
+{
+    const Camera* camera = GetCamera();
+    if (!camera)
+        return screen;
+    CameraView view{camera->ViewCentre(), camera->zoom};
+    return ::ScreenToWorld(screen, &view);
+}
 
 const Mesh& Graphics::CursorMesh() const { return cursor_->GetMesh(); }
 

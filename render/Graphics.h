@@ -6,6 +6,7 @@
 
 #include <GL/glew.h>
 
+#include "core/InputView.h"
 #include "core/Matrix4x4.h"
 #include "core/Vector2D.h"
 #include "core/Vector3.h"
@@ -28,8 +29,9 @@ class TransformC;
 struct PointLight;
 
 // The OpenGL renderer: views, programs, textures and their loader, fonts,
-// debug lines, the G-buffer of the lit pass and the cursor.
-class Graphics {
+// debug lines, the G-buffer of the lit pass and the cursor. It is also what
+// the input sees of the renderer.
+class Graphics : public InputView {
 public:
     static constexpr int MaxPointLights = 64;
     static constexpr int MaxRipples = 16;
@@ -37,7 +39,7 @@ public:
     static constexpr int InstanceCapacity = 10000;
 
     explicit Graphics(RenderHost& host);
-    ~Graphics();
+    ~Graphics() override;
     Graphics(const Graphics&) = delete;
     Graphics& operator=(const Graphics&) = delete;
 
@@ -84,7 +86,10 @@ public:
     void ReloadTextures();
     int MoveUnusedTexturesToEnd();
     void LoadShaders();
-    void SetCursorAlpha(float alpha);
+    void SetCursorAlpha(float alpha) override;
+    // Through the current view's camera (position + shake, zoom); unchanged without one.
+    Vector2D ScreenToWorld(const Vector2D& screen) const override;
+    bool IsTextureLoading() const override { return inFlight_ != nullptr; }
     const Mesh& CursorMesh() const;
     // The shared invisible image every texture shows until its own is loaded.
     const ImageData& Placeholder();

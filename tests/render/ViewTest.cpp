@@ -111,3 +111,22 @@ TEST_F(ViewTest, LetterboxBarsInANonWideWindow)
     EXPECT_COLOR(tall.Pixel(160, 204), White);
     graphics.reset();
 }
+
+TEST_F(ViewTest, InputSeesTheCurrentCameraAndTheLoader)
+{
+    EXPECT_FLOAT_EQ(graphics->ScreenToWorld(Vector2D(0.5f, 0.5f)).x, 0.5f);
+    Camera camera;
+    camera.position = Vector2D(0.5f, 0.0f);
+    camera.shakeOffset = Vector2D(0.0f, 0.1f);
+    camera.zoom = 2.0f;
+    graphics->SetCamera(&camera);
+    Vector2D world = graphics->ScreenToWorld(Vector2D(1.0f, -1.0f));
+    EXPECT_FLOAT_EQ(world.x, 1.0f);
+    EXPECT_FLOAT_EQ(world.y, -0.4f);
+    graphics->SetCamera(nullptr);
+
+    graphics->GetTextureByName("Sprites/a.png");
+    EXPECT_TRUE(graphics->IsTextureLoading());
+    FinishLoads();
+    EXPECT_FALSE(graphics->IsTextureLoading());
+}
