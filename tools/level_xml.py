@@ -163,7 +163,12 @@ EVENT_FIELDS = {
                           ("Untoggled_Mesh", "strings", "")),
     "Camera_Fade": Fields(("Initial_Tint", "vec3ds", (0, 0, 0, 0)), ("End_Tint", "vec3ds", (0, 0, 0, 1)),
                           ("Duration", "floats", 0.0)),
+    "Camera_Shake": Fields(("Intensity", "floats", 0.002), ("Shake_Time", "floats", 1.0)),
+    "Camera_Zoom": Fields(("Starting_Zoom", "floats", 0.002), ("Ending_Zoom", "floats", 1.0),
+                          ("Duration", "floats", 3.0)),
     "Exit_Game": Fields(("Information_Only", "bools", False), ("Type_Of_Exit", "strings", "")),
+    "Play_SFX": Fields(("Sound_ID", "ints", 0), ("Target_ID", "strings", ""), ("Random", "bools", False),
+                       ("Random_SoundList", "vecints", [])),
     "Restart_Level": Fields(("Death", "bools", True)),
     "Switch_Levels": Fields(("Level", "strings", ""), ("Door_ID", "ints", -1)),
     "Toggle_Space": Fields(("Active", "bools", False), ("Inverse_Others", "bools", False),
@@ -222,6 +227,8 @@ COMPONENT_FIELDS = {
         ("CollisionIdentifier", "strings", ""), ("GlobalVariable", "strings", ""),
         ("CollisionObjectType", "componenttypes", "Rigidbody"), ("MaxCount", "ints", 0),
         ("VariableValue", "floats", 1.0)),
+    "SimpleTimer": Fields(("Active", "bools", False), ("TimerCooldown", "floats", 0.0),
+                          ("Times_To_Play", "ints", 0), ("Events", "vecEvents", []), ("Interval_Rand", "floats", 0.0)),
     "Controller": Fields(*([(a + "_Key", "vecstrings", []) for a in
                             ("Up", "Down", "Left", "Right", "Interact", "Interact2", "LeftClick", "RightClick")]
                            + [(a + "_GamePad", "vecstrings", []) for a in

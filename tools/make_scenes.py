@@ -254,6 +254,7 @@ LEFT_WALL, RIGHT_WALL = (0, 1), (135, 136)
 WALL_TOP = 36
 DOOR_ID = 1
 DOOR_PROMPT = "DoorPrompt"
+SWITCHED_LAMP = "LightSwitched"
 PARALLAX_WIDTH = 152.0  # the level plus the drift of the slowest layer
 
 
@@ -289,8 +290,35 @@ def lamp_components():
             component("Light", Tint=(1.0, 0.78, 0.45, 0.9), Range=0.35, Offset=lantern, Turned_On=True)]
 
 
-def lamp(level, column, floor_row=FLOOR):
-    level.place(cell(column, stand_row(floor_row, 12)), "Lamp", lamp_components())
+def lamp(level, column, floor_row=FLOOR, tag=""):
+    components = lamp_components() + ([identifier(tag)] if tag else [])
+    level.place(cell(column, stand_row(floor_row, 12)), "Lamp", components)
+
+
+def lamp_switch_components(lamp_tag):
+    """A switch post: using it switches the lamp of the given identifier on or off."""
+    texture = sprite("props/socket.png")
+    switch = Event("Activate_Function", Object_ID=lamp_tag, Function=Callable("Light", "Light_Switch"))
+    return [mesh(texture, size_for(texture, 3.0), 4), body((3.0, 3.0), LAYER_TRIGGER, blocking=False),
+            component("EventObject", CollideEnabled=False, InteractEvent=[switch])]
+
+
+def dripping_components():
+    """A timed sound: a creak every four seconds or so while the player is close."""
+    return [component("Sound", SFXs=[(SOUND_FOOTSTEPS[1], 0.5), (SOUND_FOOTSTEPS[3], 0.5)], Distance_Limit=True,
+                      Distance=0.5),
+            component("SimpleTimer", Active=True, TimerCooldown=4.0, Interval_Rand=2.0,
+                      Events=[Event("Play_SFX", Random=True, Random_SoundList=[0, 1])])]
+
+
+def lookout_components(width):
+    """A stretch of ground where the camera draws in and shudders, and lets go again on leaving."""
+    size = (width, 12.0)
+    return [body(size, LAYER_TRIGGER, blocking=False),
+            component("EventObject", CollisionObjectType="Player",
+                      CollisionEvent=[Event("Camera_Shake", Intensity=0.002, Shake_Time=0.4),
+                                      Event("Camera_Zoom", Starting_Zoom=0.0, Ending_Zoom=3.2, Duration=0.6)],
+                      CollisionExitEvent=[Event("Camera_Zoom", Starting_Zoom=0.0, Ending_Zoom=2.5, Duration=0.8)])]
 
 
 def player_components():
@@ -452,8 +480,12 @@ def level0():
     prop_decor(level, "background", "Fence0", "decor/fence.png", 46, 5.0, 3)
     prop_decor(level, "background", "Sign0", "decor/signpost.png", 118, 8.0, 3)
     level.place(cell(12, stand_row(FLOOR, 7)), "Player", player_components())
-    for column in (22, 58, 96):
+    for column in (22, 58):
         lamp(level, column)
+    lamp(level, 96, tag=SWITCHED_LAMP)
+    level.place(cell(92, stand_row(FLOOR, 3)), "LampSwitch", lamp_switch_components(SWITCHED_LAMP))
+    level.place(cell(30, stand_row(FLOOR, 2)), "Creak", dripping_components())
+    level.place(cell(86, stand_row(FLOOR, 12)), "Lookout", lookout_components(10.0))
     platform(level, 62, 12, 16)
     lamp(level, 66, floor_row=17)
     level.place(cell(44, stand_row(FLOOR, 4)), "Crate", crate_components())
