@@ -9,7 +9,7 @@ events, while the button manager tagged "MenuManager" is muted behind them.
 """
 import os
 
-from level_xml import Callable, Event, Level, TOGGLE_INPUT_ARGUMENTS, component, prefab_document, \
+from level_xml import Callable, Event, Fields, Level, TOGGLE_INPUT_ARGUMENTS, component, prefab_document, \
     write_document
 from sprite_canvas import png_size
 
@@ -290,8 +290,14 @@ def lamp_components():
             component("Light", Tint=(1.0, 0.78, 0.45, 0.9), Range=0.35, Offset=lantern, Turned_On=True)]
 
 
-def lamp(level, column, floor_row=FLOOR, tag=""):
+def lamp(level, column, floor_row=FLOOR, tag="", flicker=False):
     components = lamp_components() + ([identifier(tag)] if tag else [])
+    if flicker:
+        colours = [(1.0, 0.78, 0.45, 0.9), (1.0, 0.7, 0.4, 0.25), (1.0, 0.78, 0.45, 0.75), (1.0, 0.7, 0.4, 0.1)]
+        start = Callable("Light", "Start_Flickering", (Fields(("Duration", "floats", 0.0), ("Color", "vecvec4ds", [])),
+                                                       {"Duration": 0.09, "Color": colours}))
+        components.append(component("EventObject", CollideEnabled=False, InitializeEvent=[
+            Event("Activate_Function", Object_ID="", Function=start)]))
     level.place(cell(column, stand_row(floor_row, 12)), "Lamp", components)
 
 
@@ -319,6 +325,31 @@ def lookout_components(width):
                       CollisionEvent=[Event("Camera_Shake", Intensity=0.002, Shake_Time=0.4),
                                       Event("Camera_Zoom", Starting_Zoom=0.0, Ending_Zoom=3.2, Duration=0.6)],
                       CollisionExitEvent=[Event("Camera_Zoom", Starting_Zoom=0.0, Ending_Zoom=2.5, Duration=0.8)])]
+
+
+def dust(level, column, floor_row=FLOOR):
+    """Dust drifting in the light of a lamp."""
+    level.place(cell(column, stand_row(floor_row, 12) + 2), "Dust", [component(
+        "ParticleSystem", Texture=sprite("particle_dot.png"), Instanced=True, Amount=40, Spawn_Interval=0.15,
+        Emitter_Size=(0.12, 0.12), Speed=(0.004, 0.008), Randomness=(0.02, 0.012), Min_Size=(0.5, 0.5),
+        Max_Size=(1.1, 1.1), Shrink_Speeds=[(0.05, 0.05)], Fade_Speeds=[0.2, 0.3], DrawOrder=7,
+        Particle_Colors=[(1.0, 0.9, 0.7, 0.7), (1.0, 0.95, 0.85, 0.5)])])
+
+
+def title(level, column, row, text):
+    level.place(cell(column, row), "Title", [component(
+        "Text", Font_Name="Fonts/chiller.ttf", Display_Text=text, Size=0.4, Color=(0.92, 0.86, 0.7, 1.0),
+        Outline=True, Outline_Offset=(-0.0015, -0.0015), Outline_Color=(0.05, 0.03, 0.02, 1.0))])
+
+
+def socket_pair(level, column, partner_column, row):
+    """Two sockets with crackling lines from the first to the second."""
+    level.place(cell(partner_column, row), "Socket", socket_components())
+    reach = (partner_column - column) * TILE_W
+    level.place(cell(column, row), "Socket", socket_components() + [component(
+        "LineEmitter", Amount=6, LifeTime=0.4, Spawn_Interval=0.12, Trail_Length=12, Line_Width=2.0,
+        Point_Rand=(0.015, 0.04), Visit_Points=[(999.0, 999.0), (999.0, 999.0), (999.0, 999.0), (reach, 0.0)],
+        Line_Colors=[(0.5, 0.9, 1.0, 1.0), (0.8, 0.95, 1.0, 1.0)])])
 
 
 def player_components():
@@ -384,15 +415,20 @@ def place_door(level, column, target_level):
 
 def crate_components():
     return [mesh(sprite("props/crate.png"), (4.0, 4.0), 5),
-            body((4.0, 4.0), LAYER_PROP, mass=2.0, Friction=0.6, HasGravity=True)]
+            body((4.0, 4.0), LAYER_PROP, mass=2.0, Friction=0.6, HasGravity=True),
+            component("Shadow", Size=(5.0, 1.2), Offset=(0.0, -2.2 * TILE_H), Tint=(0.0, 0.0, 0.0, 0.4),
+                      Draw_Layer=4, Y_Lock=True, Mesh_Transparency=True)]
 
 
 def save_point_components():
     size = size_for(sprite("props/savepoint.png"), 6.0)
     return [mesh(sprite("props/savepoint.png"), size, 4),
             body((4.0, 6.0), LAYER_TRIGGER, blocking=False),
-            component("SavePoint"),
-            component("Light", Tint=(1.0, 0.72, 0.4, 0.7), Range=0.14, Offset=(0.0, -0.01), Turned_On=True)]
+            component("SavePoint", Interact_Event=[Event("Activate_Function", Object_ID="", Function=Callable(
+                "Ripple", "Generate_Ripple", (Fields(("position", "vec2ds", (0.0, 0.0))), {})))]),
+            component("Light", Tint=(1.0, 0.72, 0.4, 0.7), Range=0.14, Offset=(0.0, -0.01), Turned_On=True),
+            component("Ripple", Duration=1.0, Start_Color=(1.0, 0.8, 0.5, 0.6), End_Color=(1.0, 0.8, 0.5, 0.0),
+                      Start_Radius=0.05, End_Radius=0.3, Border_Width=0.02, End_Border_Width=0.002)]
 
 
 def note_components():
@@ -480,8 +516,10 @@ def level0():
     prop_decor(level, "background", "Fence0", "decor/fence.png", 46, 5.0, 3)
     prop_decor(level, "background", "Sign0", "decor/signpost.png", 118, 8.0, 3)
     level.place(cell(12, stand_row(FLOOR, 7)), "Player", player_components())
-    for column in (22, 58):
-        lamp(level, column)
+    title(level, 8, FLOOR + 22, "Kestrune")
+    lamp(level, 22, flicker=True)
+    lamp(level, 58)
+    dust(level, 58)
     lamp(level, 96, tag=SWITCHED_LAMP)
     level.place(cell(92, stand_row(FLOOR, 3)), "LampSwitch", lamp_switch_components(SWITCHED_LAMP))
     level.place(cell(30, stand_row(FLOOR, 2)), "Creak", dripping_components())
@@ -511,7 +549,7 @@ def level1():
     level.place(cell(44, stand_row(15, 4)), "Crate", crate_components())
     level.place(cell(64, stand_row(FLOOR, 4)), "Crate", crate_components())
     level.place(cell(98, stand_row(FLOOR, 6)), "SavePoint", save_point_components())
-    level.place(cell(134, 16), "Socket", socket_components())
+    socket_pair(level, 134, 122, 16)
     level.place(cell(110, stand_row(FLOOR, 2)), "Note", note_components())
     return level
 
