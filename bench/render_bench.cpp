@@ -34,7 +34,7 @@ const int Height = 800;
 const int WarmUpFrames = 20;
 const int MeasuredFrames = 200;
 
-struct SceneSpec {
+struct SceneRecipe {
     const char* name;
     int sprites;
     int maxTiles;
@@ -81,21 +81,21 @@ struct Scene {
     Camera camera;
     int steps = 0;
 
-    void Build(Graphics& graphics, const SceneSpec& spec, std::mt19937& random)
+    void Build(Graphics& graphics, const SceneRecipe& recipe, std::mt19937& random)
     {
         background = std::make_unique<Mesh>(1.0f, 1.0f, "Sprites/background.png");
         background->SetScale(137.0f, 80.0f);
         background->drawOrder = 0;
         graphics.AddToView(background.get());
         std::uniform_real_distribution<float> place(-0.95f, 0.95f);
-        std::uniform_int_distribution<int> tiles(1, spec.maxTiles);
+        std::uniform_int_distribution<int> tiles(1, recipe.maxTiles);
         std::uniform_int_distribution<int> texture(0, 19);
         std::uniform_int_distribution<int> order(1, 12);
         const int runLength = 20;
-        for (int i = 0; i < spec.sprites; i += runLength) {
+        for (int i = 0; i < recipe.sprites; i += runLength) {
             std::string name = "Sprites/tile" + std::to_string(texture(random)) + ".png";
             int drawOrder = order(random);
-            for (int k = 0; k < runLength && i + k < spec.sprites; ++k) {
+            for (int k = 0; k < runLength && i + k < recipe.sprites; ++k) {
                 auto mesh = std::make_unique<Mesh>(1.0f, 1.0f, name);
                 int size = tiles(random);
                 mesh->SetScale(static_cast<float>(size), static_cast<float>(size));
@@ -106,7 +106,7 @@ struct Scene {
             }
         }
         std::uniform_real_distribution<float> unit(0.05f, 0.95f);
-        for (int i = 0; i < spec.lights; ++i) {
+        for (int i = 0; i < recipe.lights; ++i) {
             auto light = std::make_unique<PointLight>();
             light->Position = Vector3(unit(random), unit(random), 0.0f);
             light->Radius = 0.1f * 16.0f / 9.0f;
@@ -114,7 +114,7 @@ struct Scene {
             graphics.AddLight(light.get());
             lights.push_back(std::move(light));
         }
-        for (int i = 0; i < spec.ripples; ++i) {
+        for (int i = 0; i < recipe.ripples; ++i) {
             Ripple ripple;
             ripple.Position = Vector2D(place(random) * 0.5f, place(random) * 0.5f);
             ripple.Time = 1e9f;
@@ -122,7 +122,7 @@ struct Scene {
             ripple.EndBorder = ripple.Border = 0.05f;
             ripples.push_back(ripple);
         }
-        for (int left = spec.particles; left > 0; left -= Graphics::MaxParticleInstances) {
+        for (int left = recipe.particles; left > 0; left -= Graphics::MaxParticleInstances) {
             auto pool = std::make_unique<ParticlePool>("Sprites/particle.png",
                                                        std::min(left, Graphics::MaxParticleInstances));
             for (Mesh& particle : pool->particles) {
@@ -137,7 +137,7 @@ struct Scene {
         camera.velocity = Vector2D(0.002f, 0.0f);
         tinyxml2::XMLDocument actor;
         actor.Parse((std::string("<Gridbox>") + kActor + "</Gridbox>").c_str());
-        for (int i = 0; i < spec.actors; ++i) {
+        for (int i = 0; i < recipe.actors; ++i) {
             actors.push_back(std::make_unique<Entity>());
             Entity& entity = *actors.back();
             entity.LoadComponents(actor.FirstChildElement()->FirstChildElement(), nullptr);
@@ -146,7 +146,7 @@ struct Scene {
             graphics.AddToView(&entity.GetComponent<MeshC>()->GetMesh());
             entity.InitializeComponents();
         }
-        for (int i = 0; i < spec.actors; ++i) {
+        for (int i = 0; i < recipe.actors; ++i) {
             decorations.push_back(std::make_unique<MeshObject>("Hill", "Sprites/tile5.png", 2 + i % 6, true));
             decorations.back()->mesh.SetScale(30.0f, 10.0f);
             decorations.back()->SetPosition(Vector2D(place(random), place(random)));
@@ -225,12 +225,12 @@ struct Timing {
     int drawCalls;
 };
 
-Timing Run(RenderScene& window, const SceneSpec& spec)
+Timing Run(RenderScene& window, const SceneRecipe& recipe)
 {
     Graphics graphics(window.host);
     std::mt19937 random(1);
     Scene scene;
-    scene.Build(graphics, spec, random);
+    scene.Build(graphics, recipe, random);
     while (graphics.TextureInFlight() || graphics.LoadQueueLength())
         graphics.BeginFrame();
     std::vector<double> frames;
@@ -275,23 +275,23 @@ int main(int argc, char** argv)
     RenderScene window(Width, Height);
     window.host.deltaTime = 1.0f / 60.0f;
     WriteTextures();
-    const SceneSpec scenes[] = {{"level", 800, 2, 12, 2, 200, 8}, {"stress", 2000, 8, 32, 0, 500, 24}};
-    for (const SceneSpec& spec : scenes) {
-        Timing t = Run(window, spec);
-        std::printf("scene=%s median_ms=%.2f p95_ms=%.2f\n", spec.name, t.median, t.p95);
+    const SceneRecipe scenes[] = {{"level", 800, 2, 12, 2, 200, 8}, {"stress", 2000, 8, 32, 0, 500, 24}};
+    for (const SceneRecipe& recipe : scenes) {
+        Timing t = Run(window, recipe);
+        std::printf("scene=%s median_ms=%.2f p95_ms=%.2f\n", recipe.name, t.median, t.p95);
         if (!split)
             continue;
         std::printf("  submit_ms=%.2f all_threads_cpu_ms=%.2f draw_calls=%d\n", t.cpuMedian, t.threadsMedian,
                     t.drawCalls);
-        const SceneSpec steps[] = {
+        const SceneRecipe steps[] = {
             {"background", 0, 1, 0, 0, 0, 0},
-            {"+sprites", spec.sprites, spec.maxTiles, 0, 0, 0, 0},
-            {"+lights", spec.sprites, spec.maxTiles, spec.lights, 0, 0, 0},
-            {"+ripples", spec.sprites, spec.maxTiles, spec.lights, spec.ripples, 0, 0},
-            {"+particles", spec.sprites, spec.maxTiles, spec.lights, spec.ripples, spec.particles, 0},
-            {"+components", spec.sprites, spec.maxTiles, spec.lights, spec.ripples, spec.particles, spec.actors},
+            {"+sprites", recipe.sprites, recipe.maxTiles, 0, 0, 0, 0},
+            {"+lights", recipe.sprites, recipe.maxTiles, recipe.lights, 0, 0, 0},
+            {"+ripples", recipe.sprites, recipe.maxTiles, recipe.lights, recipe.ripples, 0, 0},
+            {"+particles", recipe.sprites, recipe.maxTiles, recipe.lights, recipe.ripples, recipe.particles, 0},
+            {"+components", recipe.sprites, recipe.maxTiles, recipe.lights, recipe.ripples, recipe.particles, recipe.actors},
         };
-        for (const SceneSpec& step : steps) {
+        for (const SceneRecipe& step : steps) {
             Timing s = Run(window, step);
             std::printf("  %s median_ms=%.2f submit_ms=%.2f all_threads_cpu_ms=%.2f\n", step.name, s.median,
                         s.cpuMedian, s.threadsMedian);
