@@ -16,6 +16,7 @@ class XMLElement;
 
 class Component;
 class EntityList;
+class Input;
 class TransformC;
 
 // A game object: an id, a name, its components (its TransformC first) and its own event queue.
@@ -63,6 +64,9 @@ public:
 
     EntityList* GetEntityList() const { return entityList_; }
     void SetEntityList(EntityList* list) { entityList_ = list; }
+    // The engine's input, handed over by the entity list.
+    Input* GetInput() const { return input_; }
+    void SetInput(Input* input) { input_ = input; }
     // Entities spawned by this entity's components, waiting for the entity list.
     std::vector<std::unique_ptr<Entity>>& PendingChildren() { return pendingChildren_; }
     EntityHandle Handle() const { return EntityHandle(self_); }
@@ -86,4 +90,5 @@ private:
     bool destroyed_ = false;
     std::vector<std::unique_ptr<Component>> components_;
     EntityList* entityList_ = nullptr;
+    Input* input_ = nullptr;
 };

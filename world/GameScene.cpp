@@ -1,0 +1,99 @@
+#include "world/GameScene.h"
+
+#include <optional>
+
+#include "core/KeyEventDispatcher.h"
+#include "core/Model.h"
+#include "render/Graphics.h"
+#include "render/View.h"
+
+namespace {
+
+Space& Named(Space& space, const char* name) {
+    space.name = name;
+    return space;
+}
+
+bool IsGameplayKind(SceneKind kind) { return kind == SceneKind::InGame || kind == SceneKind::Hud; }
+
+} // namespace
+
+GameScene::GameScene(const std::string& levelPath, bool overlay)
+    : SceneLoader(levelPath, overlay), game_(&Named(GetMainSpace(), "GAME")), hud_(&Named(AddSpace(), "HUD")),
+      pause_(&Named(AddSpace(), "PAUSE")), help_(&Named(AddSpace(), "HELP")), quit_(&Named(AddSpace(), "QUIT")) {
+    Model::Instance()->GetGlobalState().ClearLevelValues(levelPath);
+}
+
+GameScene::~GameScene() = default;
+
+void GameScene::Init() {
+    EnterViews();
+    LoadSpace(*hud_, "SaveFile/HUD.xml");
+    LoadSpace(*pause_, "SaveFile/PauseMenu.xml");
+    LoadSpace(*help_, "SaveFile/HowToPlay.xml");
+    LoadSpace(*quit_, "SaveFile/ConfirmMenu.xml");
+    if (Graphics* graphics = Graphics::Current()) {
+        graphics->GetView(static_cast<unsigned>(hud_->GetId()))->opacity = 1.0f;
+    }
+    pause_->active = false;
+    pause_->visible = false;
+    const bool loaded = LoadSpace(*game_, GetSceneName());
+    if (!loaded && Model::Instance()->GetDebugSettings().editorMode) {
+        SetClearSavedData(true);
+        KeyEventDispatcher::Instance()->Clear();
+    }
+    SceneLoader::Init();
+}
+
+void GameScene::HandleEvents(GameStateManager& manager) {
+    Model& model = *Model::Instance();
+    Input& input = model.GetInput();
+    const bool escape = input.IsEdgeGateOpen() && input.IsKeyReleased(kEscapeKey);
+    const bool start = input.GetGamePad().buttons[kStartButton] != 0;
+    if (!escape && !start) {
+        SceneLoader::HandleEvents(manager);
+        return;
+    }
+    if (IsGameplayKind(GetOwnKind()) && model.IsPaused()) {
+        return;
+    }
+    input.SetCursorVisible(true);
+    if (model.GetDebugSettings().editorMode) {
+        SetClearSavedData(true);
+        if (Graphics* graphics = Graphics::Current()) {
+            graphics->Unbind();
+        }
+        manager.PopState();
+        KeyEventDispatcher::Instance()->Clear();
+        return;
+    }
+    TogglePause();
+}
+
+void GameScene::TogglePause() {
+    // The first request toggles at once; later ones wait out the interval since the last toggle.
+    static std::optional<std::uint64_t> lastToggle;
+    const std::uint64_t now = ClockTicks();
+    if (lastToggle && static_cast<double>(now - *lastToggle) / 10000000.0 <= kToggleInterval) {
+        return;
+    }
+    pause_->active = !pause_->active;
+    game_->active = !game_->active;
+    hud_->active = !hud_->active;
+    pause_->visible = !pause_->visible;
+    lastToggle = now;
+}
+
+void GameScene::Update(GameStateManager& manager) {
+    if (Model::Instance()->GetInput().IsKeyReleased(kPauseKey)) {
+        TogglePause();
+    }
+    if (Graphics* graphics = Graphics::Current()) {
+        graphics->textsEnabled = !pause_->visible;
+    }
+    SceneLoader::Update(manager);
+}
+
+std::unique_ptr<GameState> GameScene::CreateRebuild() const {
+    return std::make_unique<GameScene>(GetSceneName(), IsOverlay());
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GameState.h"
+#include "core/LevelStatRecord.h"
+#include "world/SceneKind.h"
+#include "world/Space.h"
+
+class Entity;
+
+// The game state that owns the spaces of one scene, updates and draws them, and carries out the
+// scene changes requested by name through the global state.
+class SceneLoader : public GameState {
+public:
+    // An overlay is a menu pushed over a running scene: it leaves that scene's physics world,
+    // graphics views (cameras) and sounds as they are, and puts them back when it goes.
+    explicit SceneLoader(std::string sceneName = "", bool overlay = false);
+    ~SceneLoader() override;
+
+    // The top game state as a scene; null when it is not one.
+    static SceneLoader* Current();
+    // The scene clock in 100-ns ticks; headless runs count frames, so their times repeat exactly.
+    static std::uint64_t ClockTicks();
+
+    int GetStateType() const override { return kSceneLoader; }
+    void Init() override;
+    void Cleanup() override;
+    void HandleEvents(GameStateManager& manager) override;
+    void Update(GameStateManager& manager) override;
+    void Draw(GameStateManager& manager) override;
+    int GetSceneKind() const override { return static_cast<int>(requestedKind_); }
+
+    Space& AddSpace();
+    Space& GetMainSpace() { return *mainSpace_; }
+    // The main space (index 0), then the added spaces.
+    Space* GetSpace(std::size_t index);
+    Space* FindSpace(const std::string& name);
+    std::string GetSceneName() const { return sceneName_; }
+    SceneKind GetOwnKind() const { return ownKind_; }
+    bool IsOverlay() const { return overlay_; }
+    // The first entity whose identifier is id, in the main space and then the added spaces;
+    // a miss is logged unless told otherwise.
+    Entity* FindEntity(const std::string& id, bool logMiss = true);
+    void SwitchScene(GameStateManager& manager);
+
+    LevelStatRecord& GetStatistics() { return statistics_; }
+    void SetClearSavedData(bool clear) { clearSavedData_ = clear; }
+
+protected:
+    // An overlay takes a fresh set of graphics views before it loads anything.
+    void EnterViews();
+    // Loads a file into a space, keeping saved values under this scene's level.
+    bool LoadSpace(Space& space, const std::string& path);
+    // The file whose saved values the scene's spaces use.
+    virtual std::string LevelFile() const { return sceneName_; }
+    void UpdateSpaces(float dt);
+
+private:
+    std::unique_ptr<Space> mainSpace_;
+    std::vector<std::unique_ptr<Space>> addedSpaces_;
+    std::string sceneName_;
+    SceneKind ownKind_;
+    SceneKind requestedKind_ = SceneKind::None;
+    bool clearSavedData_ = false;
+    bool overlay_;
+    bool viewsPushed_ = false;
+    LevelStatRecord statistics_;
+    std::uint64_t startTime_ = 0;
+    std::uint64_t endTime_ = 0;
+};
