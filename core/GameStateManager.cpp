@@ -15,6 +15,11 @@ void GameStateManager::ChangeState(std::unique_ptr<GameState> state) { Record(Re
 
 void GameStateManager::PopState() { request_ = Request::Pop; }
 
+void GameStateManager::CancelRequest() {
+    request_ = Request::None;
+    pending_.reset();
+}
+
 void GameStateManager::RemoveTop() {
     stack_.back()->Cleanup();
     stack_.pop_back();

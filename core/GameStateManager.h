@@ -25,6 +25,8 @@ public:
     void ChangeState(std::unique_ptr<GameState> state);
     void PopState();
     void ApplyRequest();
+    // Forgets the pending request, deleting a state that was requested but never pushed.
+    void CancelRequest();
 
     // Each calls that slot of the top state; nothing on an empty stack. The engine calls Update only
     // while the window has keyboard focus.

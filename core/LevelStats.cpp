@@ -97,7 +97,7 @@ std::string LevelStats::Write(const std::string& folder) {
             path.clear();
         }
     }
-    Prune(kStatsFolder);
+    Prune(folder);
     return path;
 }
 

@@ -17,7 +17,7 @@ public:
     void Scan(const std::string& folder);
     // Adds a scene's record into the first listed record whose name contains the scene file's name.
     void Merge(const LevelStatRecord& record);
-    // Writes a new statistics file into the folder (created when missing), then prunes it. Answers
+    // Writes a new statistics file into the folder (created when missing), then prunes the folder. Answers
     // the path written, empty when the file could not be written.
     std::string Write(const std::string& folder);
     // Removes the statistics file with the oldest write time when the folder holds more than

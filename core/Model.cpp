@@ -8,6 +8,8 @@
 #include "platform/Headless.h"
 #include "render/Camera.h"
 #include "render/ImGuiBackend.h"
+#include "world/SceneMusic.h"
+#include "world/SplashScreen.h"
 
 #include <new>
 
@@ -63,8 +65,12 @@ Model::Model() : frameClock_(IsHeadlessRun()) {
 }
 
 Model::~Model() {
-    config_.Save();
     stateManager_.ClearAll();
+    // A state requested in the last frame is deleted while everything it may touch still exists.
+    stateManager_.CancelRequest();
+    // After the clean-up, which hands over the statistics of the scenes still running.
+    levelStats_.Write(LevelStats::kStatsFolder);
+    config_.Save();
     // States use the GUI in their clean-up, so it goes after them.
     gui_.Shutdown();
 }
@@ -86,7 +92,12 @@ void Model::Init() {
     }
     logger_.Log(true, 3, "ImGUI Init elapsed: ", TickMilliseconds() - start);
 
+    levelStats_.Scan(LevelStats::kLevelFolder);
+
     start = TickMilliseconds();
+    if (!debugSettings_.editorMode) {
+        stateManager_.PushState(std::make_unique<SplashScreen>());
+    }
     logger_.Log(true, 3, "Game Manager Init elapsed: ", TickMilliseconds() - start);
 
     start = TickMilliseconds();
@@ -130,6 +141,7 @@ void Model::RunFrame() {
             SelectMainView();
         }
     });
+    StepMusicCrossFade();
     Timed(buckets_.physics, [this] { physics_.Update(GetDeltaTime()); });
     Timed(buckets_.gfx, [this] {
         stateManager_.Draw();
@@ -178,6 +190,16 @@ void Model::PostFloatingText(const std::string& text) {
     if (floatingTexts_) {
         floatingTexts_->Add(text);
     }
+}
+
+void Model::StepMusicCrossFade() {
+    if (!globalState_.switchingAllowed || !globalState_.crossFade.IsRequested()) {
+        return;
+    }
+    SceneMusic music(audio_);
+    std::string missing;
+    MusicOutput* output = music.FindInScene(missing);
+    globalState_.StepCrossFade(GetDeltaTime(), output, missing);
 }
 
 float Model::GetDeltaTime() const { return frameClock_.IsPaused() ? 0.0f : frameClock_.GetDeltaTime(); }

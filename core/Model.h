@@ -8,6 +8,7 @@
 #include "core/GlobalState.h"
 #include "core/GuiContext.h"
 #include "core/Input.h"
+#include "core/LevelStats.h"
 #include "core/Logger.h"
 #include "core/TimingBuckets.h"
 #include "core/Window.h"
@@ -56,6 +57,7 @@ public:
     void PostFloatingText(const std::string& text);
     GlobalState& GetGlobalState() { return globalState_; }
     ConfigData& GetConfig() { return config_; }
+    LevelStats& GetLevelStats() { return levelStats_; }
     TimingBuckets& GetTimingBuckets() { return buckets_; }
     std::uint64_t& GetFrameTimeTotal() { return frameTimeTotal_; }
 
@@ -79,6 +81,8 @@ private:
     void RunFrame();
     void FeedGuiMouse();
     void SelectMainView();
+    // One step of a pending music cross-fade, driving the current scene's music.
+    void StepMusicCrossFade();
     void ResetEditorIds();
 
     static Model* instance_;
@@ -103,4 +107,5 @@ private:
     int editorIds_[3] = {1000, 2000, 3000};
     GlobalState globalState_;
     ConfigData config_;
+    LevelStats levelStats_;
 };

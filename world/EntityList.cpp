@@ -7,10 +7,13 @@
 
 #include "core/LevelGrid.h"
 #include "core/Model.h"
+#include "physics/RigidBodyC.h"
+#include "physics/UPhysics.h"
 #include "platform/Clock.h"
 #include "render/Camera.h"
 #include "render/Font.h"
 #include "render/Graphics.h"
+#include "render/MeshC.h"
 #include "render/MeshObject.h"
 #include "world/Component.h"
 #include "world/Entity.h"
@@ -268,7 +271,7 @@ void EntityList::PlacePlayer(Component* savePoint) {
     Vector2D cameraPosition;
     if (player_ != nullptr) {
         if (savePoint != nullptr && global.respawn && global.respawnPosition.x != GlobalState::kNoRespawn) {
-            player_->GetTransform().position = global.respawnPosition;
+            MovePlayer(global.respawnPosition);
         }
         global.respawn = false;
         if (CurrentCamera() != nullptr) {
@@ -279,6 +282,14 @@ void EntityList::PlacePlayer(Component* savePoint) {
     if (camera_ != nullptr) {
         camera_->position = cameraPosition;
         camera_->easing = false;
+    }
+}
+
+void EntityList::MovePlayer(const Vector2D& position) {
+    if (RigidBodyC* body = player_->GetComponent<RigidBodyC>()) {
+        body->SetPosition(position);
+    } else {
+        player_->GetTransform().position = position;
     }
 }
 
@@ -293,11 +304,33 @@ void EntityList::RegisterComponent(Component* component, Entity* entity) {
     case ComponentTypes::Player:
         player_ = entity;
         break;
+    case ComponentTypes::Mesh:
+        if (Graphics* graphics = Graphics::Current()) {
+            graphics->AddToView(&static_cast<MeshC*>(component)->GetMesh());
+        }
+        break;
+    case ComponentTypes::Rigidbody:
+        RegisterBody(static_cast<RigidBodyC&>(*component), *entity);
+        break;
     default:
         break;
     }
     component->SetOwner(entity);
     index_[component->GetType()].push_back(component);
+}
+
+void EntityList::RegisterBody(RigidBodyC& body, Entity& entity) {
+    if (body.Add_To_Physics && usesPhysicsWorld_) {
+        Model::Instance()->GetPhysics().AddBody(&body);
+    }
+    // A box with an even number of tiles covers whole tiles.
+    Vector2D& position = entity.GetTransform().position;
+    if (static_cast<int>(body.Hitbox_Size.x) % 2 == 0) {
+        position.x -= kTileWidth / 2.0f;
+    }
+    if (static_cast<int>(body.Hitbox_Size.y) % 2 == 0) {
+        position.y -= kTileHeight / 2.0f;
+    }
 }
 
 void EntityList::ApplySavedValues(const EntitySavedValues& values, Entity& entity) { ::ApplySavedValues(values, entity); }
@@ -345,8 +378,12 @@ void EntityList::Unregister(Entity& entity) {
         std::vector<Component*>& registered = index_[component->GetType()];
         const auto found = std::find_if(registered.begin(), registered.end(),
                                         [&entity](const Component* c) { return c->GetOwner() == &entity; });
-        if (found != registered.end()) {
-            registered.erase(found);
+        if (found == registered.end()) {
+            continue;
+        }
+        registered.erase(found);
+        if (component->GetType() == ComponentTypes::Rigidbody && usesPhysicsWorld_) {
+            Model::Instance()->GetPhysics().RemoveBody(&entity);
         }
     }
     ReleaseCamera(&entity.GetTransform());
@@ -444,4 +481,13 @@ Entity* EntityList::FindEntity(const std::string& id) const {
 Entity* EntityList::FindEntityInScene(const std::string& id) const {
     SceneLoader* scene = SceneLoader::Current();
     return scene != nullptr ? scene->FindEntity(id) : nullptr;
+}
+
+Entity* EntityList::FindEntityAt(const Vector2D& point) const {
+    for (const Component* component : GetComponents(ComponentTypes::Rigidbody)) {
+        if (static_cast<const RigidBodyC*>(component)->GetBoundingBox().ContainsPoint(point)) {
+            return component->GetOwner();
+        }
+    }
+    return nullptr;
 }

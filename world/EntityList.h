@@ -21,6 +21,7 @@ class Font;
 class Input;
 class LevelSettings;
 class MeshObject;
+class RigidBodyC;
 
 // The object store of one space: reads a file in the level format into entities, places them on
 // the level grid, registers them with the renderer and the physics world, owns them and advances
@@ -60,6 +61,8 @@ public:
     Entity* FindEntity(const std::string& id) const;
     // The same across the current scene's spaces.
     Entity* FindEntityInScene(const std::string& id) const;
+    // The owner of the first rigid body whose box holds the point, edges included.
+    Entity* FindEntityAt(const Vector2D& point) const;
     void ApplySavedValues(const EntitySavedValues& values, Entity& entity);
 
     const std::string& GetLevelName() const { return levelName_; }
@@ -89,6 +92,8 @@ private:
     void ApplySettings(LevelSettings& settings);
     void LoadEntity(const tinyxml2::XMLElement& element);
     void PlacePlayer(Component* savePoint);
+    void MovePlayer(const Vector2D& position);
+    void RegisterBody(RigidBodyC& body, Entity& entity);
     void AdoptChildren(Entity& entity, std::vector<std::unique_ptr<Entity>>& adopted);
     void Unregister(Entity& entity);
     void SetTitleColor();

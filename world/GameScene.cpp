@@ -24,7 +24,11 @@ GameScene::GameScene(const std::string& levelPath, bool overlay)
     Model::Instance()->GetGlobalState().ClearLevelValues(levelPath);
 }
 
-GameScene::~GameScene() = default;
+GameScene::~GameScene() {
+    if (!IsOverlay()) {
+        Model::Instance()->GetPhysics().Clear();
+    }
+}
 
 void GameScene::Init() {
     EnterViews();
@@ -38,6 +42,9 @@ void GameScene::Init() {
     pause_->active = false;
     pause_->visible = false;
     const bool loaded = LoadSpace(*game_, GetSceneName());
+    if (!IsOverlay()) {
+        Model::Instance()->GetPhysics().BuildLevel(game_->GetEntityList().GetCollisionMatrix());
+    }
     if (!loaded && Model::Instance()->GetDebugSettings().editorMode) {
         SetClearSavedData(true);
         KeyEventDispatcher::Instance()->Clear();

@@ -13,7 +13,7 @@
 LoadingScene::LoadingScene(const std::string& levelPath)
     : level_(&GetMainSpace()), screen_(&AddSpace()), levelPath_(levelPath) {}
 
-LoadingScene::~LoadingScene() = default;
+LoadingScene::~LoadingScene() { Model::Instance()->GetPhysics().Clear(); }
 
 void LoadingScene::Init() {
     Model& model = *Model::Instance();

@@ -19,7 +19,7 @@ MenuScene::MenuScene()
       settings_(&Named(AddSpace(), "SETTINGS")), credits_(&Named(AddSpace(), "CREDITS")),
       quit_(&Named(AddSpace(), "QUIT")) {}
 
-MenuScene::~MenuScene() = default;
+MenuScene::~MenuScene() { Model::Instance()->GetPhysics().Clear(); }
 
 void MenuScene::Init() {
     LoadSpace(*menu_, kMenuFile);
