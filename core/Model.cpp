@@ -196,9 +196,8 @@ void Model::StepMusicCrossFade() {
     if (!globalState_.switchingAllowed || !globalState_.crossFade.IsRequested()) {
         return;
     }
-    SceneMusic music(audio_);
     std::string missing;
-    MusicOutput* output = music.FindInScene(missing);
+    MusicOutput* output = FindSceneMusic(missing);
     globalState_.StepCrossFade(GetDeltaTime(), output, missing);
 }
 

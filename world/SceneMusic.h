@@ -2,23 +2,8 @@
 
 #include <string>
 
-#include "core/MusicOutput.h"
+class MusicOutput;
 
-class Audio;
-
-// The music group a cross-fade drives, over the engine's audio.
-class SceneMusic : public MusicOutput {
-public:
-    explicit SceneMusic(Audio& audio) : audio_(audio) {}
-
-    void SetMusicVolume(float volume) override;
-    void StopMusic() override;
-    void PlayMusic(const std::string& track) override;
-
-    // This output when the current scene has an entity "BGMSpeaker" with a sound component; null,
-    // with the reason in missing, when it has not.
-    MusicOutput* FindInScene(std::string& missing);
-
-private:
-    Audio& audio_;
-};
+// The music a cross-fade drives: the audio of the current scene's "BGMSpeaker" sound component.
+// Null, with the reason in missing, when the scene has no such entity or it has no sound component.
+MusicOutput* FindSceneMusic(std::string& missing);
