@@ -182,7 +182,6 @@ void EntityList::ApplySettings(LevelSettings& settings) {
         graphics->SetBrightness(settings.brightness);
         graphics->GetCurrentView()->litLimit = settings.brightnessDrawOrder;
     }
-    Model::Instance()->GetConfig().gridSize = settings.gridSize;
     CurrentLevelGrid().columns = settings.gridSize.x;
     CurrentLevelGrid().rows = settings.gridSize.y;
 }

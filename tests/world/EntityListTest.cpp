@@ -98,7 +98,6 @@ TEST_F(EntityListTest, MissingOrBrokenSettingsKeepTheDefaultGrid) {
         Load(std::string("<Root>") + c.windows + "<Gridbox Number=\"10\"/></Root>");
         EXPECT_EQ(CurrentLevelGrid().columns, c.columns) << c.windows;
         EXPECT_EQ(CurrentLevelGrid().rows, c.rows) << c.windows;
-        EXPECT_EQ(Model::Instance()->GetConfig().gridSize.y, c.rows) << c.windows;
         EXPECT_EQ(static_cast<int>(log.ErrorLines().size()), c.errors) << c.windows;
         const float row = c.rows == 10.0f ? 0.0f : 10.0f;
         const float column = c.rows == 10.0f ? 1.0f : 0.0f;
