@@ -73,8 +73,13 @@ void TextC::Initialize()
         Place(textId_, Vector2D(), shown);
         if (outline_ && outlineId_ == kNoOutline)
             AddOutline();
-        if (outline_)
+        if (outline_) {
             Place(outlineId_, outlineOffset_, outlineColor_);
+        } else if (outlineId_ != kNoOutline) {
+            // Outline switched off: its text would otherwise stay on screen where it was.
+            font_->RemoveText(outlineId_);
+            outlineId_ = kNoOutline;
+        }
         return;
     }
     RemoveTexts();

@@ -82,6 +82,13 @@ TEST_F(TextComponentTest, FontChangeForgetsTheOutlineOfTheOldFont)
     EXPECT_LT(outlineId, text.GetTextId());  // registered first, drawn beneath
     text.Initialize();
     EXPECT_EQ(text.GetOutlineId(), outlineId);
+    Reload(text, Group("bools", "<Outline>false</Outline>"));
+    text.Initialize();
+    EXPECT_EQ(text.GetOutlineId(), TextC::kNoOutline);
+    Reload(text, Group("bools", "<Outline>true</Outline>"));
+    text.Initialize();
+    outlineId = text.GetOutlineId();
+    EXPECT_NE(outlineId, TextC::kNoOutline);
 
     Reload(text, Group("bools", "<Outline>false</Outline>") +
                      Group("strings", "<Font_Name>Fonts/chiller.ttf</Font_Name>"));
