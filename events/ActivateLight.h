@@ -1,15 +1,15 @@
 #pragma once
 
-#include "events/UnbuiltEvent.h"
+#include "events/Event.h"
 
-// "Activate_Light": switches off the lights in a band around the owner. Its parameters only, until what it acts on exists.
-class ActivateLight final : public UnbuiltEvent {
+// "Activate_Light": switches off every light of the owner's entity list within a band of Range
+// around the owner along x.
+class ActivateLight final : public Event {
 public:
     static constexpr EventType kType = EventTypes::ActivateLight;
 
-    ActivateLight() {
-        AddField("Range", &Range, "");
-    }
+    ActivateLight();
+    void Start() override;
 
     float Range = 0.5f;
 };

@@ -1,28 +1,25 @@
 #include "events/ButtonEvent.h"
 
 #include "events/SceneRequest.h"
+#include "world/SceneKind.h"
+#include "world/SceneLoader.h"
 
 namespace {
 
-std::string BaseName(const std::string& name) {
-    const std::size_t slash = name.find_last_of("/\\");
-    std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
-    const std::string extension = ".xml";
-    if (base.size() > extension.size() && base.compare(base.size() - extension.size(), extension.size(), extension) == 0) {
-        base.resize(base.size() - extension.size());
-    }
-    return base;
-}
-
-// Menus that the scene pushes over the running one ("RETURN" pops the menu again).
+// Menus that the running scene pushes over itself, and "RETURN", which pops the menu again.
 bool PushesMenu(const std::string& name) {
-    const std::string base = BaseName(name);
-    for (const char* menu : {"CM", "ConfirmMenu", "Settings", "HowToPlay", "Credits", "CreditsMenu", "PauseMenu"}) {
-        if (base == menu) {
-            return true;
-        }
+    const SceneLoader* scene = SceneLoader::Current();
+    switch (KindFromName(name, scene != nullptr ? scene->GetOwnKind() : SceneKind::None)) {
+    case SceneKind::ConfirmMenu:
+    case SceneKind::Settings:
+    case SceneKind::HowToPlay:
+    case SceneKind::Credits:
+    case SceneKind::PauseMenu:
+    case SceneKind::Return:
+        return true;
+    default:
+        return false;
     }
-    return name == "RETURN";
 }
 
 } // namespace

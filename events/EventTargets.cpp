@@ -4,13 +4,22 @@
 #include "events/Event.h"
 #include "render/Graphics.h"
 #include "world/EntityList.h"
+#include "world/SceneLoader.h"
 
 void LogMissing(const Event& event, const std::string& what) {
     Model::Instance()->GetLogger().Log(true, 1, std::string(EventName(event.GetType())), ": ", what, " not found!");
 }
 
-// Scene-wide lookups come with the entity list's scene search.
-Entity* LookUp(const Event& /*event*/, const std::string& /*id*/) { return nullptr; }
+// Over every space of the running scene; a list outside a scene (tests, previews) searches itself.
+Entity* LookUp(const Event& event, const std::string& id) {
+    const Entity* owner = event.GetOwner();
+    const EntityList* list = owner != nullptr ? owner->GetEntityList() : nullptr;
+    if (list == nullptr) {
+        return nullptr;
+    }
+    SceneLoader* scene = SceneLoader::Current();
+    return scene != nullptr ? scene->FindEntity(id, false) : list->FindEntity(id);
+}
 
 Entity* FindTarget(const Event& event, const std::string& id) {
     Entity* target = LookUp(event, id);

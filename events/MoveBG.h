@@ -2,22 +2,23 @@
 
 #include <string>
 
-#include "events/UnbuiltEvent.h"
+#include "events/Event.h"
 
-// "Move_BG": sets the drift of a named background layer and the layers bound to it. Its parameters only, until what it acts on exists.
-class MoveBG final : public UnbuiltEvent {
+class MeshObject;
+
+// "Move_BG": sets the drift of a named background decoration and of the decorations bound to it.
+class MoveBG final : public Event {
 public:
     static constexpr EventType kType = EventTypes::MoveBG;
 
-    MoveBG() {
-        AddField("Target_Name", &Target_Name, "");
-        AddField("Velocity", &Velocity, "");
-        AddField("Vertical", &Vertical, "");
-        AddField("Parellax", &Parellax, "");
-    }
+    MoveBG();
+    void Start() override;
 
     std::string Target_Name;
     float Velocity = 0.0f;
     bool Vertical = false;
     bool Parellax = false;
+
+private:
+    void Apply(MeshObject& decoration) const;
 };

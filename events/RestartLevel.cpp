@@ -4,6 +4,7 @@
 #include "events/EventTargets.h"
 #include "events/SceneRequest.h"
 #include "world/EntityList.h"
+#include "world/SceneLoader.h"
 
 RestartLevel::RestartLevel() { AddField("Death", &Death, "If true, player spawns at previous checkpoint."); }
 
@@ -19,6 +20,9 @@ void RestartLevel::Start() {
         global.respawn = true;
     }
     Model::Instance()->GetAudio().UnloadAll();
+    if (SceneLoader* scene = SceneLoader::Current()) {
+        ++scene->GetStatistics().restarted;
+    }
     if (RequestScene(list->GetLevelName())) {
         global.restartMusic = true;
     } else {

@@ -1,6 +1,7 @@
 #include "events/SettingsEvent.h"
 
 #include "core/Model.h"
+#include "gameplay/ButtonC.h"
 #include "render/Graphics.h"
 #include "world/Entity.h"
 
@@ -65,8 +66,11 @@ bool SettingsEvent::IsOn(Setting setting) {
     return false;
 }
 
-// The button's picture follows once the button's sprite component exists.
-void SettingsEvent::ShowOnButton(const std::string& /*texture*/) const {}
+void SettingsEvent::ShowOnButton(const std::string& texture) const {
+    if (ButtonC* button = GetOwner() != nullptr ? GetOwner()->GetComponent<ButtonC>() : nullptr) {
+        button->SetIdleTexture(texture);
+    }
+}
 
 void SettingsEvent::Start() {
     SetDone();

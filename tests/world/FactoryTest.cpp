@@ -14,7 +14,8 @@ bool IsBuiltComponent(ComponentType type) {
            type == ComponentTypes::Animator || type == ComponentTypes::Light || type == ComponentTypes::LineEmitter ||
            type == ComponentTypes::ParticleSystem || type == ComponentTypes::Ripple ||
            type == ComponentTypes::Shadow || type == ComponentTypes::Text || type == ComponentTypes::EventObject ||
-           type == ComponentTypes::SimpleTimer;
+           type == ComponentTypes::SimpleTimer || type == ComponentTypes::Button ||
+           type == ComponentTypes::ButtonManager;
 }
 
 TEST(ComponentFactory, EveryNameMakesItsKind) {

@@ -1,0 +1,214 @@
+#include "gameplay/ButtonManagerC.h"
+
+#include <algorithm>
+
+#include "audio/SoundC.h"
+#include "core/Model.h"
+#include "gameplay/ButtonC.h"
+#include "render/MeshC.h"
+#include "world/Entity.h"
+#include "world/EntityList.h"
+#include "world/TransformC.h"
+
+namespace {
+
+// Windows virtual-key codes and gamepad buttons the menus read.
+constexpr int kKeyEnter = 0x0D;
+constexpr int kKeyLeft = 0x25;
+constexpr int kKeyUp = 0x26;
+constexpr int kKeyRight = 0x27;
+constexpr int kKeyDown = 0x28;
+constexpr int kKeyA = 0x41;
+constexpr int kKeyD = 0x44;
+constexpr int kKeyS = 0x53;
+constexpr int kKeyW = 0x57;
+constexpr int kPadUp = 0;
+constexpr int kPadDown = 1;
+constexpr int kPadLeft = 2;
+constexpr int kPadRight = 3;
+constexpr int kPadStart = 4;
+constexpr int kPadA = 10;
+constexpr float kTileWidth = 0.01459f;
+
+const Vector2D& PositionOf(const ButtonC& button) { return button.GetOwner()->GetTransform().position; }
+
+// Keys and pad buttons: released this frame, read in the first fixed step only (Input gates them),
+// so a frame with two steps moves or confirms once.
+bool AnyKeyReleased(Input& input, int first, int second) {
+    if (input.IsKeyReleased(first) || input.IsKeyReleased(second)) {
+        input.SetLastInputWasGamePad(false);
+        return true;
+    }
+    return false;
+}
+
+bool PadReleased(Input& input, int button) {
+    if (input.IsPadButtonReleased(button)) {
+        input.SetLastInputWasGamePad(true);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+ButtonManagerC::ButtonManagerC()
+    : menus_({{1, "Main Menu"}, {2, "Pause Menu"}, {3, "Confirm Menu"}, {4, "Settings Menu"},
+              {5, "How To Play Menu"}, {6, "Credits Menu"}}) {
+    AddField("Selection_Mesh", &Selection_Mesh, "");
+    AddField("UpDown_Keys", &UpDown_Keys, "");
+    AddField("Initialize_Events", &Initialize_Events, "");
+    AddField("Other_Activates", &Other_Activates, "");
+    AddField("Enter_Events", &Enter_Events, "");
+    AddField("Exit_Events", &Exit_Events, "");
+    AddField("Assigned_Scene", &Assigned_Scene, "");
+    AddLink(&sound_, true);
+    AddLink(&transform_, true);
+    AddLink(&marker_, false);
+    AddFunction("Toggle_Input", &ButtonManagerC::Toggle_Input);
+    AddFunction("Activate_Enter_Events", &ButtonManagerC::Activate_Enter_Events);
+    AddFunction("Activate_Exit_Events", &ButtonManagerC::Activate_Exit_Events);
+}
+
+ButtonManagerC::~ButtonManagerC() = default;
+
+void ButtonManagerC::PlaySound(int sound) {
+    if (sound_ != nullptr) {
+        sound_->PlaySFX(sound);
+    }
+}
+
+void ButtonManagerC::Initialize() {
+    if (marker_ != nullptr) {
+        baseScale_ = marker_->GetMesh().GetScale();
+    }
+    selected_ = 0;
+    buttons_.clear();
+    if (const EntityList* list = GetEntityList()) {
+        for (Component* component : list->GetComponents(ComponentTypes::Button)) {
+            buttons_.push_back(static_cast<ButtonC*>(component));
+        }
+    }
+    // Right to left, then top to bottom.
+    std::stable_sort(buttons_.begin(), buttons_.end(), [](const ButtonC* a, const ButtonC* b) {
+        const Vector2D& pa = PositionOf(*a);
+        const Vector2D& pb = PositionOf(*b);
+        return pa.x > pb.x || (pa.x == pb.x && pa.y > pb.y);
+    });
+    if (!buttons_.empty()) {
+        buttons_.front()->SetState(ButtonC::Hovered);
+        buttons_.front()->Refresh();
+        if (transform_ != nullptr) {
+            transform_->position = PositionOf(*buttons_.front());
+        }
+    }
+    if (const EntityList* list = GetEntityList()) {
+        for (const std::string& id : Other_Activates) {
+            list->FindEntityInScene(id);
+        }
+    }
+    if (menus_.IdsByName().count(Assigned_Scene) == 0) {
+        Model::Instance()->GetLogger().Log(true, 1, "ENUM not found!");
+    }
+    RunEvents(Initialize_Events);
+}
+
+void ButtonManagerC::Navigate() {
+    Input& input = Model::Instance()->GetInput();
+    const int count = static_cast<int>(buttons_.size());
+    const bool previous = PadReleased(input, UpDown_Keys ? kPadUp : kPadLeft) ||
+                          AnyKeyReleased(input, UpDown_Keys ? kKeyW : kKeyA, UpDown_Keys ? kKeyUp : kKeyLeft);
+    if (previous) {
+        previous_ = selected_;
+        selected_ = selected_ - 1 < 0 ? count - 1 : selected_ - 1;
+        PlaySound(kHoverSound);
+        changed_ = moved_ = true;
+    }
+    const bool next = PadReleased(input, UpDown_Keys ? kPadDown : kPadRight) ||
+                      AnyKeyReleased(input, UpDown_Keys ? kKeyS : kKeyD, UpDown_Keys ? kKeyDown : kKeyRight);
+    if (next) {
+        previous_ = selected_;
+        selected_ = selected_ + 1 >= count ? 0 : selected_ + 1;
+        PlaySound(kHoverSound);
+        changed_ = moved_ = true;
+    }
+    const bool confirm = PadReleased(input, kPadA) || PadReleased(input, kPadStart) ||
+                         AnyKeyReleased(input, kKeyEnter, kKeyEnter);
+    if (confirm) {
+        PlaySound(kClickSound);
+        changed_ = confirmed_ = true;
+    }
+}
+
+void ButtonManagerC::MoveMarkerTo(const ButtonC& button) {
+    if (transform_ == nullptr) {
+        return;
+    }
+    const float width = baseScale_.x * button.GetHoverWidth();
+    if (marker_ != nullptr) {
+        marker_->GetMesh().SetScale(width, baseScale_.y);
+    }
+    const float shift = (1.0f - width) * kTileWidth;
+    transform_->position = PositionOf(button) + Vector2D(shift, shift);
+}
+
+void ButtonManagerC::ResetOthers(const ButtonC* kept, bool lockMouse) {
+    for (ButtonC* button : buttons_) {
+        if (button == kept) {
+            continue;
+        }
+        button->SetState(ButtonC::Idle);
+        button->Refresh();
+        button->ArmHoverSound();
+        if (lockMouse) {
+            button->SetMouseLock(true);
+        }
+    }
+}
+
+void ButtonManagerC::ApplySelection() {
+    if (!changed_) {
+        for (ButtonC* button : buttons_) {
+            button->SetMouseLock(false);
+        }
+        return;
+    }
+    if (!buttons_.empty() && selected_ >= 0 && selected_ < static_cast<int>(buttons_.size())) {
+        ButtonC& chosen = *buttons_[static_cast<std::size_t>(selected_)];
+        if (moved_) {
+            chosen.SetState(ButtonC::Hovered);
+        }
+        if (confirmed_) {
+            chosen.SetState(ButtonC::Clicked);
+        }
+        chosen.Refresh();
+        MoveMarkerTo(chosen);
+        ResetOthers(&chosen, true);
+    }
+    changed_ = moved_ = confirmed_ = false;
+}
+
+void ButtonManagerC::Update(float /*dt*/) {
+    if (inputOff_) {
+        return;
+    }
+    Navigate();
+    ApplySelection();
+}
+
+void ButtonManagerC::OnMessage(ComponentMessage message) {
+    const ButtonC* sender = dynamic_cast<const ButtonC*>(message.sender);
+    if (sender == nullptr || sender->GetOwner() == nullptr) {
+        return;
+    }
+    ButtonC* button = sender->GetOwner()->GetComponent<ButtonC>();
+    if (button == nullptr) {
+        return;
+    }
+    button->SetState(message.code == kClickMessage ? ButtonC::Clicked : ButtonC::Hovered);
+    button->Refresh();
+    if (transform_ != nullptr) {
+        transform_->position = PositionOf(*button);
+    }
+    ResetOthers(button, false);
+}
