@@ -61,7 +61,7 @@ void LineEmitterC::Update(float dt)
     spawnTimer_ += dt;
     if (!turnedOn_)
         return;
-    class DebugDraw* drawer = Graphics::Current() ? &Graphics::Current()->GetDebugDraw() : nullptr;
+    ::DebugDraw* drawer = Graphics::Current() ? &Graphics::Current()->GetDebugDraw() : nullptr;
     int poolSize = static_cast<int>(lines_.size());
     bool noneActive = true;
     for (EmitterLine& line : lines_) {

@@ -35,8 +35,6 @@ MeshC::MeshC() : mesh_(1.0f, 1.0f, "")
     AddLink(&transform_, true);
 }
 
-MeshC::~MeshC() { afterimages_.clear(); }
-
 void MeshC::Initialize()
 {
     if (transform_)

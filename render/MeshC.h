@@ -18,7 +18,6 @@ public:
     static constexpr ComponentType kType = ComponentTypes::Mesh;
 
     MeshC();
-    ~MeshC() override;
 
     void Initialize() override;
     void Update(float dt) override;
@@ -67,5 +66,6 @@ private:
     Vector4 savedOverlay_{0.0f, 0.0f, 0.0f, 1.0f};
     Vector2D offset_;
     Mesh mesh_;
+    // Declared after the mesh: destroyed first, each leaving its view.
     std::list<Afterimage> afterimages_;
 };
