@@ -1,0 +1,134 @@
+#include "EventTestSupport.h"
+
+#include "audio/Audio.h"
+#include "gameplay/ButtonC.h"
+#include "render/LightC.h"
+#include "render/MeshC.h"
+
+namespace {
+
+constexpr int kRows = 80;
+
+std::string Gridbox(int column, const std::string& components) {
+    return "<Gridbox Number=\"" + std::to_string(column * kRows + 40) + "\" PrefabName=\"\">" + components +
+           "</Gridbox>";
+}
+
+std::string Lamp(const std::string& id) {
+    return "<Identifier><strings><ID>" + id + "</ID></strings></Identifier><Mesh/><Light><bools><Turned_On>true"
+           "</Turned_On></bools></Light>";
+}
+
+// A small level: the event runner at column 60, lamps 10 and 20 columns to its right, a bare entity.
+class ObjectEvents : public ::testing::Test {
+protected:
+    ObjectEvents() {
+        const std::string level = "<Root>" + Gridbox(60, "<Identifier><strings><ID>Runner</ID></strings></Identifier>") +
+                                  Gridbox(70, Lamp("LampNear")) + Gridbox(80, Lamp("LampFar")) +
+                                  Gridbox(90, "<Identifier><strings><ID>Bare</ID></strings></Identifier>") +
+                                  "</Root>";
+        document.Parse(level.c_str());
+        list.LoadLevel(document);
+        list.SetupComponents();
+        runner = list.FindEntity("Runner");
+    }
+
+    int Run(const std::string& events) {
+        const EventList templates = ReadEvents(events);
+        runner->RunEvents(templates);
+        int steps = 0;
+        while (runner->HasEvents() && steps < 100) {
+            runner->UpdateEvents(1.0f / 60.0f);
+            ++steps;
+        }
+        return steps;
+    }
+
+    LightC& LightOf(const char* id) { return *list.FindEntity(id)->GetComponent<LightC>(); }
+    MeshC& MeshOf(const char* id) { return *list.FindEntity(id)->GetComponent<MeshC>(); }
+
+    tinyxml2::XMLDocument document;
+    EntityList list;
+    Entity* runner = nullptr;
+};
+
+TEST_F(ObjectEvents, FunctionsAreCalledOnTheEntityOfTheIdentifier) {
+    LogCapture log;
+    EXPECT_EQ(Run("<Activate_Function><strings><Object_ID>Nobody</Object_ID></strings><callableFunctions>"
+                  "<Function componentType=\"Light\"><Turn_Off/></Function></callableFunctions></Activate_Function>"
+                  "<Activate_Function><strings><Object_ID>LampFar</Object_ID></strings><callableFunctions>"
+                  "<Function componentType=\"Light\"><Turn_Off/></Function></callableFunctions></Activate_Function>"),
+              2);
+    EXPECT_EQ(CountLines(log, "ERROR:: Activate_Function: Object \"Nobody\" not found!"), 1);
+    EXPECT_FALSE(LightOf("LampFar").IsTurnedOn());
+    EXPECT_TRUE(LightOf("LampNear").IsTurnedOn());
+}
+
+TEST_F(ObjectEvents, LightsInTheBandAroundTheOwnerGoOff) {
+    Run("<Activate_Light><floats><Range>0.5</Range></floats></Activate_Light>");
+    EXPECT_FALSE(LightOf("LampNear").IsTurnedOn());
+    EXPECT_TRUE(LightOf("LampFar").IsTurnedOn());
+}
+
+TEST_F(ObjectEvents, ToggleComponentSwitchesTheChosenKindOrSaysWhatIsMissing) {
+    LogCapture log;
+    Run("<Toggle_Component><componenttypes><Type>Mesh</Type></componenttypes><strings><ID>LampNear</ID></strings>"
+        "</Toggle_Component>"
+        "<Toggle_Component><componenttypes><Type>Mesh</Type></componenttypes><strings><ID>Bare</ID></strings>"
+        "</Toggle_Component>"
+        "<Toggle_Component><strings><ID>Nobody</ID></strings></Toggle_Component>");
+    EXPECT_TRUE(MeshOf("LampNear").IsDisabled());
+    EXPECT_FALSE(MeshOf("LampFar").IsDisabled());
+    EXPECT_EQ(CountLines(log, "ERROR:: Bare does not have component type Mesh!"), 1);
+    EXPECT_EQ(CountLines(log, "ERROR:: Could not find Entity: Nobody"), 1);
+}
+
+TEST_F(ObjectEvents, DestroyMarksTheOwnerOrTheNamedEntity) {
+    Run("<Destroy_Object><strings><Object_ID>LampFar</Object_ID></strings></Destroy_Object>");
+    EXPECT_TRUE(list.FindEntity("LampFar")->IsDestroyed());
+    EXPECT_FALSE(runner->IsDestroyed());
+    Run("<Destroy_Object/>");
+    EXPECT_TRUE(runner->IsDestroyed());
+}
+
+class SettingsButton : public EventRun {
+protected:
+    static void SetUpTestSuite() { Model::Instance()->GetAudio().Init(); }
+
+    SettingsButton() {
+        auto mesh = CreateComponent(ComponentTypes::Mesh);
+        auto button = CreateComponent(ComponentTypes::Button);
+        mesh->SetEntityList(&list);
+        button->SetEntityList(&list);
+        entity.AddComponent(std::move(mesh));
+        entity.AddComponent(std::move(button));
+        entity.LinkComponents();
+        Model::Instance()->GetAudio().SetBGMVolume(0.7f);
+    }
+    ~SettingsButton() override { Model::Instance()->GetAudio().SetBGMVolume(1.0f); }
+
+    static std::string Toggle(const std::string& kind) {
+        return "<Button_Settings_Event><strings><Settings_Type>" + kind +
+               "</Settings_Type><Toggled_Mesh>on.png</Toggled_Mesh><Untoggled_Mesh>off.png</Untoggled_Mesh>"
+               "</strings></Button_Settings_Event>";
+    }
+    const std::string& Picture() { return entity.GetComponent<MeshC>()->GetMesh().textureName; }
+};
+
+TEST_F(SettingsButton, MusicMutesThenRestoresFullVolumeAndThePictureFollows) {
+    Audio& audio = Model::Instance()->GetAudio();
+    Run(ReadEvents(Toggle("Music")));
+    EXPECT_FLOAT_EQ(audio.GetBGMVolume(), 0.0f);
+    EXPECT_EQ(Picture(), "off.png");
+    Run(ReadEvents(Toggle("Music")));
+    EXPECT_FLOAT_EQ(audio.GetBGMVolume(), 1.0f);
+    EXPECT_EQ(Picture(), "on.png");
+
+    LogCapture log;
+    Run(ReadEvents(Toggle("music")));
+    EXPECT_FLOAT_EQ(audio.GetBGMVolume(), 1.0f);
+    EXPECT_EQ(CountLines(log, "ERROR:: ENUM not found!"), 1);
+    EXPECT_EQ(CountLines(log, "ERROR:: Please ensure that you have keyed in the correct type!"), 1);
+}
+
+} // namespace
