@@ -18,13 +18,14 @@ bool IsInsideSaveFile(const std::string& name) {
 } // namespace
 
 bool RequestScene(const std::string& name, int door) {
-    if (!IsSceneWord(name) && !IsInsideSaveFile(name)) {
+    const bool word = IsSceneWord(name);
+    if (!word && !IsInsideSaveFile(name)) {
         Model::Instance()->GetLogger().Log(true, 1, "Scene \"", name,
                                            "\" is not a scene of the game's SaveFile folder; not switching.");
         return false;
     }
     GlobalState& global = Model::Instance()->GetGlobalState();
-    global.nextSceneFile = name;
+    global.nextSceneFile = word ? name : ResolveGamePath(name);
     global.levelChangeRequested = true;
     global.doorId = door;
     return true;

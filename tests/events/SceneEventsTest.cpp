@@ -36,6 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "<Switch_Levels><strings><Level>SaveFile/Level1.xml</Level></strings><ints><Door_ID>3</Door_ID></ints>"
                   "</Switch_Levels>",
                   "SaveFile/Level1.xml", 3, 1, 0},
+        SceneCase{"LevelWithWindowsSeparators", Strings("Switch_Levels", "<Level>Savefile\\Level1.xml</Level>"),
+                  "SaveFile/Level1.xml", -1, 1, 0},
         SceneCase{"LevelOutsideSaveFile", Strings("Switch_Levels", "<Level>SaveFile/../Sprites/x.xml</Level>"), nullptr,
                   -1, 1, 1},
         SceneCase{"LevelAbsolute", Strings("Switch_Levels", "<Level>/tmp/Level0.xml</Level>"), nullptr, -1, 1, 1},
