@@ -1,5 +1,5 @@
 // The engine's own loop, in this process, through every scene: a probe component placed in the
-// how-to-play and loading files asks for the scene changes (as menu buttons will) and takes
+// files whose spaces stay active asks for the scene changes (as the menu buttons do) and takes
 // screenshots. Each test runs the engine once, so ctest runs each in a process of its own.
 #include <gtest/gtest.h>
 
@@ -170,7 +170,8 @@ std::string StatisticsText(const GameRun& run) {
 class SceneFlow : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* file : {"SaveFile/HowToPlay.xml", "SaveFile/Loading.xml"}) {
+        for (const char* file : {"SaveFile/MainMenu.xml", "SaveFile/Loading.xml", "SaveFile/HUD.xml",
+                                 "SaveFile/PauseMenu.xml", "SaveFile/ConfirmMenu.xml"}) {
             std::string text = run_.ReadFile(file);
             text.insert(text.rfind("</Root>"), "<Gridbox Number=\"0\"><AlertC/></Gridbox>\n");
             run_.WriteFile(file, text);
@@ -275,8 +276,8 @@ TEST_F(SceneFlow, SplashMenuLoadingLevelPauseOverlaysRestartMenuEnd) {
     EXPECT_TRUE(std::regex_match(loadingText, std::regex(R"(\d{1,3}%)"))) << loadingText;
 
     // Screens at 1600 x 900: the first logo in the middle of a black screen; the menus' gold
-    // titles; the percentage alone on the loading screen; the level's title text, hidden with
-    // every text while the pause menu shows.
+    // titles; the percentage alone on the loading screen; the level's lamp and its title text,
+    // hidden with every text while the pause menu shows.
     const Box corner{0, 0, 300, 200};
     const struct {
         const char* file;
@@ -286,11 +287,12 @@ TEST_F(SceneFlow, SplashMenuLoadingLevelPauseOverlaysRestartMenuEnd) {
     } screens[] = {
         {"splash.png", {520, 380, 1080, 520}, 5000, 1000000},
         {"splash.png", corner, 0, 0},
-        {"menu.png", {440, 280, 1160, 370}, 5000, 1000000},
+        {"menu.png", {330, 110, 1270, 240}, 20000, 1000000},
         {"loading.png", {740, 490, 860, 550}, 200, 1000000},
         {"loading.png", corner, 0, 0},
         {"loading.png", {0, 600, 1600, 900}, 0, 0},
         {"level.png", {240, 85, 430, 135}, 300, 1000000},
+        {"level.png", {630, 490, 690, 545}, 300, 1000000},
         {"pause.png", {240, 85, 430, 135}, 0, 0},
         {"confirm.png", {440, 280, 1160, 370}, 5000, 1000000},
     };
