@@ -2,7 +2,8 @@
 
 #include "events/UnbuiltEvent.h"
 
-// "Attract_Enemy": a noise at the owner that enemies hear. Its parameters only, until what it acts on exists.
+// "Attract_Enemy": a noise at the owner that enemies hear.
+// Its parameters only, until what it acts on exists.
 class AttractEnemy final : public UnbuiltEvent {
 public:
     static constexpr EventType kType = EventTypes::AttractEnemy;

@@ -6,7 +6,8 @@
 #include "core/Vector2D.h"
 #include "events/UnbuiltEvent.h"
 
-// "Create_Textbox": fills and opens a text box. Its parameters only, until what it acts on exists.
+// "Create_Textbox": fills and opens a text box.
+// Its parameters only, until what it acts on exists.
 class CreateTextBox final : public UnbuiltEvent {
 public:
     static constexpr EventType kType = EventTypes::CreateTextBox;

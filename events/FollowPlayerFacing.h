@@ -4,7 +4,8 @@
 
 #include "events/UnbuiltEvent.h"
 
-// "Follow_Player_Facing": a sprite turns to the player's facing. Its parameters only, until what it acts on exists.
+// "Follow_Player_Facing": a sprite turns to the player's facing.
+// Its parameters only, until what it acts on exists.
 class FollowPlayerFacing final : public UnbuiltEvent {
 public:
     static constexpr EventType kType = EventTypes::FollowPlayerFacing;

@@ -5,7 +5,8 @@
 #include "core/Vector2D.h"
 #include "events/UnbuiltEvent.h"
 
-// "Move_Object": moves an object along an eased path. Its parameters only, until what it acts on exists.
+// "Move_Object": moves an object along an eased path.
+// Its parameters only, until what it acts on exists.
 class MoveObject final : public UnbuiltEvent {
 public:
     static constexpr EventType kType = EventTypes::MoveObject;

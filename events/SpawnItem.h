@@ -2,7 +2,8 @@
 
 #include "events/UnbuiltEvent.h"
 
-// "Spawn_Item": the owner's creator spawns one of its templates. Its parameters only, until what it acts on exists.
+// "Spawn_Item": the owner's creator spawns one of its templates.
+// Its parameters only, until what it acts on exists.
 class SpawnItem final : public UnbuiltEvent {
 public:
     static constexpr EventType kType = EventTypes::SpawnItem;

@@ -6,7 +6,8 @@
 #include "core/Vector2D.h"
 #include "events/UnbuiltEvent.h"
 
-// "Special_Note": opens a text box or a picture note for keyboard or gamepad. Its parameters only, until what it acts on exists.
+// "Special_Note": opens a text box or a picture note for keyboard or gamepad.
+// Its parameters only, until what it acts on exists.
 class SpecialNotes final : public UnbuiltEvent {
 public:
     static constexpr EventType kType = EventTypes::SpecialNotes;

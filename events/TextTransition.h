@@ -4,7 +4,8 @@
 #include "core/Vector4.h"
 #include "events/UnbuiltEvent.h"
 
-// "Text_Transition": moves the owner's text offset, colour and size. Its parameters only, until what it acts on exists.
+// "Text_Transition": moves the owner's text offset, colour and size.
+// Its parameters only, until what it acts on exists.
 class TextTransition final : public UnbuiltEvent {
 public:
     static constexpr EventType kType = EventTypes::TextTransition;

@@ -2,7 +2,8 @@
 
 #include "events/UnbuiltEvent.h"
 
-// "Toggle_HUD": shows or hides the HUD. Its parameters only, until what it acts on exists.
+// "Toggle_HUD": shows or hides the HUD.
+// Its parameters only, until what it acts on exists.
 class ToggleHUD final : public UnbuiltEvent {
 public:
     static constexpr EventType kType = EventTypes::ToggleHUD;
