@@ -228,16 +228,8 @@ void EntityList::SetupComponents() {
     for (const std::unique_ptr<Entity>& entity : entities_) {
         entity->LinkComponents();
         entity->GetTransform().position = GridIndexToWorld(entity->id);
-        // Copied: registering may add nothing to the entity, but the list must not move under the walk.
-        const std::vector<Component*> components = [&entity] {
-            std::vector<Component*> list;
-            for (const std::unique_ptr<Component>& component : entity->GetComponents()) {
-                list.push_back(component.get());
-            }
-            return list;
-        }();
-        for (Component* component : components) {
-            RegisterComponent(component, entity.get());
+        for (const std::unique_ptr<Component>& component : entity->GetComponents()) {
+            RegisterComponent(component.get(), entity.get());
         }
         // Compared after registration, which may have moved the entity by half a tile.
         Component* point = entity->GetComponent(ComponentTypes::SavePoint);
