@@ -7,17 +7,6 @@
 #include "render/Graphics.h"
 #include "render/View.h"
 
-namespace {
-
-Space& Named(Space& space, const char* name) {
-    space.name = name;
-    return space;
-}
-
-bool IsGameplayKind(SceneKind kind) { return kind == SceneKind::InGame || kind == SceneKind::Hud; }
-
-} // namespace
-
 GameScene::GameScene(const std::string& levelPath, bool overlay)
     : SceneLoader(levelPath, overlay), game_(&Named(GetMainSpace(), "GAME")), hud_(&Named(AddSpace(), "HUD")),
       pause_(&Named(AddSpace(), "PAUSE")), help_(&Named(AddSpace(), "HELP")), quit_(&Named(AddSpace(), "QUIT")) {
@@ -61,7 +50,7 @@ void GameScene::HandleEvents(GameStateManager& manager) {
         SceneLoader::HandleEvents(manager);
         return;
     }
-    if (IsGameplayKind(GetOwnKind()) && model.IsPaused()) {
+    if (IsPausedGameplay()) {
         return;
     }
     input.SetCursorVisible(true);

@@ -5,15 +5,6 @@
 #include "render/Graphics.h"
 #include "world/GameScene.h"
 
-namespace {
-
-Space& Named(Space& space, const char* name) {
-    space.name = name;
-    return space;
-}
-
-} // namespace
-
 MenuScene::MenuScene()
     : menu_(&Named(GetMainSpace(), "MENU")), help_(&Named(AddSpace(), "HELP")),
       settings_(&Named(AddSpace(), "SETTINGS")), credits_(&Named(AddSpace(), "CREDITS")),
@@ -50,7 +41,7 @@ void MenuScene::HandleEvents(GameStateManager& manager) {
     if (!escape && !start) {
         return;
     }
-    if ((GetOwnKind() == SceneKind::InGame || GetOwnKind() == SceneKind::Hud) && model.IsPaused()) {
+    if (IsPausedGameplay()) {
         return;
     }
     input.SetCursorVisible(true);

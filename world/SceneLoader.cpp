@@ -74,6 +74,10 @@ SceneLoader::~SceneLoader() {
     }
 }
 
+bool SceneLoader::IsPausedGameplay() const {
+    return (ownKind_ == SceneKind::InGame || ownKind_ == SceneKind::Hud) && Model::Instance()->IsPaused();
+}
+
 void SceneLoader::EnterViews() {
     if (overlay_ && !viewsPushed_ && Graphics::Current() != nullptr) {
         Graphics::Current()->PushViews();

@@ -51,6 +51,12 @@ public:
     void SetClearSavedData(bool clear) { clearSavedData_ = clear; }
 
 protected:
+    static Space& Named(Space& space, const char* name) {
+        space.name = name;
+        return space;
+    }
+    // A level scene (or the HUD) while the engine is paused, for instance by an open text box.
+    bool IsPausedGameplay() const;
     // An overlay takes a fresh set of graphics views before it loads anything.
     void EnterViews();
     // Loads a file into a space, keeping saved values under this scene's level.
