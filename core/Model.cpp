@@ -95,7 +95,10 @@ void Model::Init() {
     levelStats_.Scan(LevelStats::kLevelFolder);
 
     start = TickMilliseconds();
-    if (!debugSettings_.editorMode) {
+    if (debugSettings_.editorMode) {
+        // Until the level editor state exists, editor mode runs with no state: an empty window.
+        logger_.Log(true, 1, "The level editor is not part of this build.");
+    } else {
         stateManager_.PushState(std::make_unique<SplashScreen>());
     }
     logger_.Log(true, 3, "Game Manager Init elapsed: ", TickMilliseconds() - start);
