@@ -16,6 +16,8 @@
 
 #include "core/EngineConfiguration.h"
 #include "core/Model.h"
+#include "physics/RigidBodyC.h"
+#include "physics/UPhysics.h"
 #include "platform/InputDevices.h"
 #include "platform/Screenshot.h"
 #include "render/Graphics.h"
@@ -211,6 +213,8 @@ TEST_F(SceneFlow, SplashMenuLoadingLevelPauseOverlaysRestartMenuEnd) {
     SceneLoader* firstLevel = nullptr;
     bool pausedAfterFirstEscape = false;
     bool cameraKept = false;
+    std::vector<RigidBodyC*> levelBodies;
+    bool bodiesKept = false;
     bool pauseKept = false;
     std::string rebuiltName;
     const auto frame = [] { return Model::Instance()->GetWindow().GetFrame(); };
@@ -232,6 +236,7 @@ TEST_F(SceneFlow, SplashMenuLoadingLevelPauseOverlaysRestartMenuEnd) {
          }},
         {Level, 3, [&](SceneLoader* s) {
              pausedAfterFirstEscape = Level(s)->PauseMenu().visible;
+             levelBodies = Model::Instance()->GetPhysics().GetBodies();
              Shot(Path("pause.png"));
              Request("SaveFile/ConfirmMenu.xml");
          }},
@@ -242,6 +247,7 @@ TEST_F(SceneFlow, SplashMenuLoadingLevelPauseOverlaysRestartMenuEnd) {
         {Level, 5, [&](SceneLoader* s) {
              cameraKept = Graphics::Current()->GetView(0)->camera == levelCamera && s == firstLevel;
              pauseKept = Level(s)->PauseMenu().visible;
+             bodiesKept = !levelBodies.empty() && Model::Instance()->GetPhysics().GetBodies() == levelBodies;
              Request("SaveFile/ConfirmMenu.xml");
          }},
         {Overlay, 5, [&](SceneLoader*) { Request("RESTART"); }},
@@ -272,6 +278,7 @@ TEST_F(SceneFlow, SplashMenuLoadingLevelPauseOverlaysRestartMenuEnd) {
     EXPECT_TRUE(pausedAfterFirstEscape);
     EXPECT_TRUE(cameraKept);
     EXPECT_TRUE(pauseKept);
+    EXPECT_TRUE(bodiesKept);
     EXPECT_EQ(rebuiltName, "SaveFile/Level0.xml");
     EXPECT_TRUE(std::regex_match(loadingText, std::regex(R"(\d{1,3}%)"))) << loadingText;
 

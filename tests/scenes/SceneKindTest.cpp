@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "world/LoadingScene.h"
 #include "world/SceneKind.h"
 
 TEST(SceneKind, NamesGiveTheirKinds) {
@@ -39,4 +40,15 @@ TEST(SceneKind, DisplayNames) {
     EXPECT_EQ(SceneKindName(SceneKind::MainMenu), "MAIN MENU scene");
     EXPECT_EQ(SceneKindName(SceneKind::Settings), "UNKNOWN scene");
     EXPECT_EQ(SceneKindName(SceneKind::Restart), "UNKNOWN scene");
+}
+
+TEST(LoadingPercentage, StaysWithinZeroToHundred) {
+    const struct {
+        int queuedAtStart;
+        int waiting;
+        int percent;
+    } cases[] = {{6, 4, 33}, {6, 0, 100}, {6, 6, 0}, {3, 9, 0}, {0, 0, 100}, {0, 2, 100}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(LoadingScene::Percentage(c.queuedAtStart, c.waiting), c.percent) << c.queuedAtStart << " " << c.waiting;
+    }
 }
