@@ -10,6 +10,7 @@
 #include "render/Camera.h"
 #include "render/Graphics.h"
 #include "support/LogCapture.h"
+#include "support/ScopedFactory.h"
 #include "support/RenderFixture.h"
 #include "world/Entity.h"
 #include "world/EntityList.h"
@@ -29,31 +30,6 @@ inline EventList ReadEvents(const std::string& xml) {
         }
     }
     return list;
-}
-
-// Replaces one factory for the life of a test.
-template <class Map>
-class ScopedFactory {
-public:
-    ScopedFactory(Map& map, int key, typename Map::mapped_type factory) : map_(map), key_(key), old_(map[key]) {
-        map_[key_] = factory;
-    }
-    ~ScopedFactory() { map_[key_] = old_; }
-    ScopedFactory(const ScopedFactory&) = delete;
-    ScopedFactory& operator=(const ScopedFactory&) = delete;
-
-private:
-    Map& map_;
-    int key_;
-    typename Map::mapped_type old_;
-};
-
-inline int CountLines(const LogCapture& log, const std::string& text) {
-    int count = 0;
-    for (const std::string& line : log.Lines()) {
-        count += line.find(text) != std::string::npos ? 1 : 0;
-    }
-    return count;
 }
 
 // One entity in an entity list; the engine's scene request and variables start clear.

@@ -147,7 +147,7 @@ TEST_F(MenuButtons, AButtonWithoutAPictureSaysSoOnce) {
     for (int move = 0; move < 4; ++move) {
         Tap(kDown);
     }
-    EXPECT_EQ(CountLines(log, "ERROR:: IDLE MESH IS NOT SET!"), 1);
+    EXPECT_EQ(log.CountContaining("ERROR:: IDLE MESH IS NOT SET!"), 1);
 }
 
 } // namespace

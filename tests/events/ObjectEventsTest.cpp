@@ -59,7 +59,7 @@ TEST_F(ObjectEvents, FunctionsAreCalledOnTheEntityOfTheIdentifier) {
                   "<Activate_Function><strings><Object_ID>LampFar</Object_ID></strings><callableFunctions>"
                   "<Function componentType=\"Light\"><Turn_Off/></Function></callableFunctions></Activate_Function>"),
               2);
-    EXPECT_EQ(CountLines(log, "ERROR:: Activate_Function: Object \"Nobody\" not found!"), 1);
+    EXPECT_EQ(log.CountContaining("ERROR:: Activate_Function: Object \"Nobody\" not found!"), 1);
     EXPECT_FALSE(LightOf("LampFar").IsTurnedOn());
     EXPECT_TRUE(LightOf("LampNear").IsTurnedOn());
 }
@@ -79,8 +79,8 @@ TEST_F(ObjectEvents, ToggleComponentSwitchesTheChosenKindOrSaysWhatIsMissing) {
         "<Toggle_Component><strings><ID>Nobody</ID></strings></Toggle_Component>");
     EXPECT_TRUE(MeshOf("LampNear").IsDisabled());
     EXPECT_FALSE(MeshOf("LampFar").IsDisabled());
-    EXPECT_EQ(CountLines(log, "ERROR:: Bare does not have component type Mesh!"), 1);
-    EXPECT_EQ(CountLines(log, "ERROR:: Could not find Entity: Nobody"), 1);
+    EXPECT_EQ(log.CountContaining("ERROR:: Bare does not have component type Mesh!"), 1);
+    EXPECT_EQ(log.CountContaining("ERROR:: Could not find Entity: Nobody"), 1);
 }
 
 TEST_F(ObjectEvents, DestroyMarksTheOwnerOrTheNamedEntity) {
@@ -127,8 +127,8 @@ TEST_F(SettingsButton, MusicMutesThenRestoresFullVolumeAndThePictureFollows) {
     LogCapture log;
     Run(ReadEvents(Toggle("music")));
     EXPECT_FLOAT_EQ(audio.GetBGMVolume(), 1.0f);
-    EXPECT_EQ(CountLines(log, "ERROR:: ENUM not found!"), 1);
-    EXPECT_EQ(CountLines(log, "ERROR:: Please ensure that you have keyed in the correct type!"), 1);
+    EXPECT_EQ(log.CountContaining("ERROR:: ENUM not found!"), 1);
+    EXPECT_EQ(log.CountContaining("ERROR:: Please ensure that you have keyed in the correct type!"), 1);
 }
 
 } // namespace

@@ -97,7 +97,7 @@ TEST_F(SceneEvents, RestartWithoutALevelFileFinishes) {
     LogCapture log;
     EXPECT_EQ(Run(ReadEvents("<Restart_Level/>")), 1);
     EXPECT_FALSE(Global().levelChangeRequested);
-    EXPECT_EQ(CountLines(log, "ERROR:: Restart_Level: Level file not found!"), 1);
+    EXPECT_EQ(log.CountContaining("ERROR:: Restart_Level: Level file not found!"), 1);
 }
 
 TEST_F(SceneEvents, GlobalVariableSetAgainChangesAndResetErasesIt) {

@@ -96,7 +96,7 @@ TEST_F(EventRun, ScreenKindsWithoutTheirCameraOrViewFinishWithOneLine) {
         LogCapture log;
         EXPECT_EQ(Run(ReadEvents(std::string("<") + kind + "/>")), 1) << kind;
         EXPECT_EQ(log.ErrorLines().size(), 1u) << kind;
-        EXPECT_EQ(CountLines(log, std::string(kind) + ": "), 1) << kind;
+        EXPECT_EQ(log.CountContaining(std::string(kind) + ": "), 1) << kind;
     }
 }
 

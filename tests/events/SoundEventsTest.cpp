@@ -56,7 +56,7 @@ TEST_F(SoundEvents, LoopFadesInToItsVolumeAndOutToSilence) {
 TEST_F(SoundEvents, RandomEffectWithAnEmptyListPlaysNothingAndSaysSo) {
     LogCapture log;
     EXPECT_EQ(Run(ReadEvents("<Play_SFX><bools><Random>true</Random></bools></Play_SFX>")), 1);
-    EXPECT_EQ(CountLines(log, "ERROR:: Play_SFX: Random_SoundList entry not found!"), 1);
+    EXPECT_EQ(log.CountContaining("ERROR:: Play_SFX: Random_SoundList entry not found!"), 1);
     EXPECT_EQ(Run(ReadEvents("<Play_SFX><bools><Random>true</Random></bools><vecints><Random_SoundList size=\"1\">"
                              "<Item0>0</Item0></Random_SoundList></vecints></Play_SFX>")),
               1);
@@ -67,7 +67,7 @@ TEST_F(EventRun, SoundKindsWithoutASoundComponentFinishWithOneLine) {
     for (const char* kind : {"Play_SFX", "Fade_In_BGM", "Fade_In_LSFX", "Fade_Out_BGM", "Fade_Out_LSFX"}) {
         LogCapture log;
         EXPECT_EQ(Run(ReadEvents(std::string("<") + kind + "/>")), 1) << kind;
-        EXPECT_EQ(CountLines(log, std::string("ERROR:: ") + kind + ": Sound component not found!"), 1) << kind;
+        EXPECT_EQ(log.CountContaining(std::string("ERROR:: ") + kind + ": Sound component not found!"), 1) << kind;
     }
 }
 

@@ -45,3 +45,11 @@ std::vector<std::string> ReadLogFileLines(const std::filesystem::path& path) {
     }
     return lines;
 }
+
+int LogCapture::CountContaining(const std::string& text) const {
+    int count = 0;
+    for (const std::string& line : Lines()) {
+        count += line.find(text) != std::string::npos ? 1 : 0;
+    }
+    return count;
+}

@@ -14,6 +14,8 @@ public:
     std::vector<std::string> Lines() const;
     // Only the lines at the ERROR level.
     std::vector<std::string> ErrorLines() const;
+    // How many of the lines contain the text.
+    int CountContaining(const std::string& text) const;
 
 private:
     std::size_t start_;

@@ -162,7 +162,7 @@ TEST_F(CallableFromXml, UnknownFunctionsTypesAndTargetsAreLogged) {
     LogCapture log;
     Read(R"(<E><callableFunctions><Function componentType="Rigidbody"><Fly/></Function></callableFunctions></E>)");
     EXPECT_EQ(holder_.function, nullptr);
-    EXPECT_EQ(CountIn(log, "ERROR:: Could not find function Fly!"), 1);
+    EXPECT_EQ(log.CountContaining("ERROR:: Could not find function Fly!"), 1);
 
     Read(R"(<E><callableFunctions><Function componentType="rigidbody"><Say/></Function></callableFunctions></E>)");
     Read(R"(<E><callableFunctions><Function componentType="Add a Component"><Say/></Function></callableFunctions></E>)");
@@ -173,7 +173,7 @@ TEST_F(CallableFromXml, UnknownFunctionsTypesAndTargetsAreLogged) {
     Entity empty;
     holder_.function->Invoke(&empty);
     holder_.function->Invoke(nullptr);
-    EXPECT_EQ(CountIn(log, "ERROR:: Could not find function!"), 2);
+    EXPECT_EQ(log.CountContaining("ERROR:: Could not find function!"), 2);
 }
 
 TEST(CallableFunctions, CloneCopiesStoredArgumentsNotEditedOnes) {

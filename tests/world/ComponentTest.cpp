@@ -48,7 +48,7 @@ TEST(ComponentLinks, MissingRequiredSiblingLogsOneLineAndOptionalStaysSilent) {
     LogCapture log;
     linking.LinkComponents({&linking});
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(CountIn(log, "ERROR:: Could not find required component Mesh for component type Animator"), 1);
+    EXPECT_EQ(log.CountContaining("ERROR:: Could not find required component Mesh for component type Animator"), 1);
     EXPECT_EQ(linking.mesh, nullptr);
 }
 
@@ -112,7 +112,7 @@ TEST(ComponentCopies, CopyFromTakesCachedValuesOfTheSameTypeOnly) {
     auto other = Make(ComponentTypes::Mesh);
     LogCapture log;
     target->CopyFrom(*other);
-    EXPECT_EQ(CountIn(log, "ERROR:: Cannot copy data from a component of a different type!"), 1);
+    EXPECT_EQ(log.CountContaining("ERROR:: Cannot copy data from a component of a different type!"), 1);
     EXPECT_EQ(AsIdentifier(*target).id, "Lamp");
     EXPECT_TRUE(target->IsDisabled());
 }

@@ -74,7 +74,7 @@ TEST_F(EntityListTest, LevelAfterDeclarationAndCommentLoadsOnTheDefaultGrid) {
     EXPECT_EQ(At(2).GetComponents().size(), 2u);
     EXPECT_EQ(list.FindEntity("top"), &At(2));
     EXPECT_EQ(list.FindEntity("to"), nullptr);
-    EXPECT_EQ(CountIn(log, "Component name(Bogus) does not exist in the library!"), 1);
+    EXPECT_EQ(log.CountContaining("Component name(Bogus) does not exist in the library!"), 1);
 }
 
 TEST_F(EntityListTest, MissingOrBrokenSettingsKeepTheDefaultGrid) {
@@ -113,7 +113,7 @@ TEST_F(EntityListTest, NumbersOutsideTheGridAreSkippedWithALogLine) {
                             "<Gridbox Number=\"219\"/></Root>");
     ASSERT_EQ(list.GetEntities().size(), 1u);
     EXPECT_EQ(At(0).id, 219);
-    EXPECT_EQ(CountIn(log, "Object id too big for grid!"), 3);
+    EXPECT_EQ(log.CountContaining("Object id too big for grid!"), 3);
 }
 
 TEST_F(EntityListTest, CollisionMatrixTakesTheFirst36ExactBooleans) {

@@ -140,7 +140,7 @@ TEST(Entity, LoadComponentsSkipsUnknownNamesAndKeepsTheFirstTransform) {
     document.Parse("<Root><Mesh/><mesh/><Transform/><Identifier><strings><ID>x</ID></strings></Identifier></Root>");
     LogCapture log;
     entity.LoadComponents(document.FirstChildElement()->FirstChildElement(), &index);
-    EXPECT_EQ(CountIn(log, "ERROR:: Component name(mesh) does not exist in the library!"), 1);
+    EXPECT_EQ(log.CountContaining("ERROR:: Component name(mesh) does not exist in the library!"), 1);
     EXPECT_EQ(log.Lines().size(), 1u);
     ASSERT_EQ(entity.GetComponents().size(), 4u);
     EXPECT_EQ(entity.GetComponent(ComponentTypes::Transform), entity.GetComponents()[0].get());

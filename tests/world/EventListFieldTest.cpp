@@ -30,7 +30,7 @@ TEST(EventListField, UnknownNamesAreSkippedWithOneLineAndTheRestKeepTheirOrder) 
         <Wait/><Not_An_Event/><Reset_Data/></InteractEvent></vecEvents></EventObject>)"));
     EXPECT_EQ(Types(owner.events), (std::vector<EventType>{EventTypes::Wait, EventTypes::ResetLevelData}));
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(CountIn(log, "ERROR:: Event name(Not_An_Event) does not exist in the library!"), 1);
+    EXPECT_EQ(log.CountContaining("ERROR:: Event name(Not_An_Event) does not exist in the library!"), 1);
 
     const std::string saved = SavedXml(owner);
     EXPECT_NE(saved.find(R"(<InteractEvent size="2">)"), std::string::npos) << saved;

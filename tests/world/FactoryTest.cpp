@@ -38,7 +38,7 @@ TEST(ComponentFactory, NamesOutsideTheTableAreLoggedAndMakeNothing) {
         LogCapture log;
         EXPECT_EQ(CreateComponentNamed(name), nullptr) << name;
         ASSERT_EQ(log.Lines().size(), 1u) << name;
-        EXPECT_EQ(CountIn(log, std::string("ERROR:: Component name(") + name + ") does not exist in the library!"), 1);
+        EXPECT_EQ(log.CountContaining(std::string("ERROR:: Component name(") + name + ") does not exist in the library!"), 1);
     }
 }
 
@@ -46,7 +46,7 @@ TEST(ComponentFactory, TypesWithoutAFactoryAreRefused) {
     for (int type : {-1, static_cast<int>(ComponentTypes::Count), 1000}) {
         LogCapture log;
         EXPECT_EQ(CreateComponent(type), nullptr);
-        EXPECT_EQ(CountIn(log, "ERROR:: "), 1);
+        EXPECT_EQ(log.CountContaining("ERROR:: "), 1);
     }
 }
 
@@ -74,7 +74,7 @@ TEST(EventFactory, NamesOutsideTheTableAreLoggedAndMakeNothing) {
         LogCapture log;
         EXPECT_EQ(CreateEventNamed(name), nullptr) << name;
         ASSERT_EQ(log.Lines().size(), 1u) << name;
-        EXPECT_EQ(CountIn(log, std::string("ERROR:: Event name(") + name + ") does not exist in the library!"), 1);
+        EXPECT_EQ(log.CountContaining(std::string("ERROR:: Event name(") + name + ") does not exist in the library!"), 1);
     }
 }
 

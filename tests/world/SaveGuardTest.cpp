@@ -13,7 +13,7 @@ TEST(SaveGuard, RefusesObjectsHoldingPlaceholderComponents) {
 
     LogCapture log;
     EXPECT_FALSE(MaySaveOver("SaveFile/Level1.xml", {identifier.get(), player.get()}));
-    EXPECT_EQ(CountIn(log, "ERROR:: Not saving SaveFile/Level1.xml: the Player component is not built yet"), 1);
+    EXPECT_EQ(log.CountContaining("ERROR:: Not saving SaveFile/Level1.xml: the Player component is not built yet"), 1);
     EXPECT_EQ(log.Lines().size(), 1u);
 }
 

@@ -81,7 +81,7 @@ TEST_F(SavedValues, ComeBackIntoTheComponentsTheyCameFromAfterAReload) {
     EXPECT_TRUE(Keeper(*reloaded, 1).taken);
     EXPECT_FLOAT_EQ(Keeper(*reloaded, 1).charge, 0.75f);
     EXPECT_EQ(Keeper(*reloaded, 1).count, 7);
-    EXPECT_EQ(CountIn(log, ":: Pickup id 411 loaded value 7"), 1);
+    EXPECT_EQ(log.CountContaining(":: Pickup id 411 loaded value 7"), 1);
     EXPECT_EQ(log.Lines().size(), 8u);
 }
 
@@ -100,7 +100,7 @@ TEST_F(SavedValues, AreKeptOnlyWhenSaveStateIsSetAndOnlyWithAList) {
     LogCapture log;
     Build(true).reset();
     EXPECT_EQ(Global().GetSavedValues().at(kLevel).at(kId).ints.size(), 2u);
-    EXPECT_EQ(CountIn(log, ":: Pickup id 411 saved value "), 8);
+    EXPECT_EQ(log.CountContaining(":: Pickup id 411 saved value "), 8);
 }
 
 TEST_F(SavedValues, WithNoComponentOrMemberToGoToAreLoggedAndSkipped) {
@@ -112,7 +112,7 @@ TEST_F(SavedValues, WithNoComponentOrMemberToGoToAreLoggedAndSkipped) {
     auto entity = Build(true);
     LogCapture log;
     ApplySavedValues(values, *entity);
-    EXPECT_EQ(CountIn(log, "ERROR:: "), 4);
+    EXPECT_EQ(log.CountContaining("ERROR:: "), 4);
     EXPECT_EQ(Keeper(*entity, 0).charge, 0.0f);
     EXPECT_FALSE(Keeper(*entity, 0).taken);
 }
