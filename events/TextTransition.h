@@ -2,24 +2,18 @@
 
 #include "core/Vector2D.h"
 #include "core/Vector4.h"
-#include "events/UnbuiltEvent.h"
+#include "events/TimedEvent.h"
 
-// "Text_Transition": moves the owner's text offset, colour and size.
-// Its parameters only, until what it acts on exists.
-class TextTransition final : public UnbuiltEvent {
+class TextC;
+
+// "Text_Transition": moves the offset, colour and size of the owner's text from their begin to their
+// end values over Duration.
+class TextTransition final : public TimedEvent {
 public:
     static constexpr EventType kType = EventTypes::TextTransition;
 
-    TextTransition() {
-        AddField("Begin_Offset", &Begin_Offset, "");
-        AddField("Begin_Color", &Begin_Color, "");
-        AddField("Begin_Size", &Begin_Size, "");
-        AddField("Relative_Offset", &Relative_Offset, "If the offset is relative to the default text position.");
-        AddField("End_Offset", &End_Offset, "");
-        AddField("End_Color", &End_Color, "");
-        AddField("End_Size", &End_Size, "");
-        AddField("Duration", &Duration, "");
-    }
+    TextTransition();
+    void Start() override;
 
     Vector2D Begin_Offset;
     Vector4 Begin_Color{0.0f, 0.0f, 0.0f, 1.0f};
@@ -29,4 +23,14 @@ public:
     Vector4 End_Color{0.0f, 0.0f, 0.0f, 1.0f};
     float End_Size = 0.0f;
     float Duration = 0.0f;
+
+private:
+    void Step(float dt) override;
+    void Finish() override;
+    void Show(float size, const Vector2D& offset, const Vector4& color);
+
+    TextC* text_ = nullptr;
+    float sizeRate_ = 0.0f;
+    Vector2D offsetRate_;
+    Vector4 colorRate_;
 };

@@ -31,6 +31,11 @@ public:
     int GetTextId() const { return textId_; }
     int GetOutlineId() const { return outlineId_; }
     Font* GetFont() const { return font_; }
+    // Placed from the next update on.
+    float GetSize() const { return size_; }
+    void SetSize(float size) { size_ = size; }
+    const Vector2D& GetOffset() const { return offset_; }
+    void SetOffset(const Vector2D& offset) { offset_ = offset; }
 
     std::string displayText;
     Vector4 color{0.0f, 0.0f, 0.0f, 1.0f};

@@ -2,6 +2,8 @@
 
 #include "render/LightC.h"
 #include "render/MeshC.h"
+#include "render/TextC.h"
+#include "render/Font.h"
 #include "world/TransformC.h"
 
 namespace {
@@ -149,8 +151,69 @@ TEST_F(VisualEvents, LightingMovesTheTintOrTheGradient) {
     EXPECT_FLOAT_EQ(light.GetTint().x, 1.0f);
 }
 
+struct TextMove {
+    bool relative;
+    Vector2D expectedEnd;
+};
+
+TEST_F(VisualEvents, TextMovesItsSizeOffsetAndColourToTheirEnds) {
+    // Own offset (0.1, 0.2); the event goes from (0, 0) to (0.3, 0) over 0.5 s.
+    for (const TextMove& move : {TextMove{true, Vector2D(0.4f, 0.2f)}, TextMove{false, Vector2D(0.3f, 0.0f)}}) {
+        Entity owner;
+        owner.SetEntityList(&list);
+        auto added = std::make_unique<TextC>();
+        added->SetType(TextC::kType);
+        added->SetEntityList(&list);
+        TextC& text = *added;
+        owner.AddComponent(std::move(added));
+        text.SetOffset(Vector2D(0.1f, 0.2f));
+        text.Initialize();
+        const float startX = text.GetFont()->GetText(text.GetTextId()).x;
+        owner.RunEvents(ReadEvents(
+            std::string("<Text_Transition><vec2ds><End_Offset x=\"0.3\" y=\"0\"/></vec2ds><vec3ds>"
+                        "<Begin_Color x=\"0\" y=\"0\" z=\"0\" w=\"0\"/><End_Color x=\"1\" y=\"1\" z=\"1\" "
+                        "w=\"1\"/></vec3ds><floats><Begin_Size>10</Begin_Size><End_Size>20</End_Size><Duration>0.5"
+                        "</Duration></floats><bools><Relative_Offset>") +
+            (move.relative ? "true" : "false") + "</Relative_Offset></bools></Text_Transition>"));
+        owner.UpdateEvents(kStep);
+        const Vector2D first = move.relative ? Vector2D(0.1f, 0.2f) : Vector2D();
+        EXPECT_NEAR(text.GetOffset().x, first.x + 0.01f, 1e-4f) << move.relative;
+        EXPECT_NEAR(text.GetOffset().y, first.y, 1e-4f) << move.relative;
+        int steps = 1;
+        for (; steps < 15; ++steps) {
+            owner.UpdateEvents(kStep);
+        }
+        EXPECT_NEAR(text.GetSize(), 15.0f, 1e-3f);
+        EXPECT_NEAR(text.color.w, 0.5f, 1e-4f);
+        // Rule B: steps while a whole step fits in what remains of 0.5 s, then lands on the end values.
+        while (owner.HasEvents() && steps < 100) {
+            owner.UpdateEvents(kStep);
+            ++steps;
+        }
+        EXPECT_GE(steps, 30);
+        EXPECT_LE(steps, 31);
+        EXPECT_FLOAT_EQ(text.GetSize(), 20.0f);
+        EXPECT_FLOAT_EQ(text.GetOffset().x, move.expectedEnd.x) << move.relative;
+        EXPECT_FLOAT_EQ(text.GetOffset().y, move.expectedEnd.y) << move.relative;
+        EXPECT_FLOAT_EQ(text.color.x, 1.0f);
+
+        // What the renderer draws follows at the text's next update.
+        text.Update(kStep);
+        const TextEntry& entry = text.GetFont()->GetText(text.GetTextId());
+        EXPECT_EQ(entry.color.a, 255);
+        EXPECT_GT(entry.x, startX) << move.relative;
+    }
+}
+
+TEST_F(EventRun, TextTransitionWithoutTextSaysSoAndFinishes) {
+    LogCapture log;
+    EXPECT_EQ(Run(ReadEvents("<Text_Transition><floats><Duration>1</Duration></floats></Text_Transition>")), 1);
+    EXPECT_EQ(log.CountContaining("ERROR:: Text component not added!"), 1);
+}
+
 TEST_F(EventRun, VisualKindsWithoutTheirComponentFinishWithOneLine) {
-    for (const char* kind : {"Change_Tint", "Create_Ripple", "WaitForLineEmitter", "Wait_For_Particles"}) {
+    for (const char* kind : {"Change_Tint", "Create_Ripple", "WaitForLineEmitter", "Wait_For_Particles",
+                             "Text_Transition"}) {
         LogCapture log;
         EXPECT_EQ(Run(ReadEvents(std::string("<") + kind + "/>")), 1) << kind;
         EXPECT_EQ(log.ErrorLines().size(), 1u) << kind;
