@@ -1,17 +1,14 @@
 #pragma once
 
-#include "events/UnbuiltEvent.h"
+#include "events/Event.h"
 
-// "Toggle_HUD": shows or hides the HUD.
-// Its parameters only, until what it acts on exists.
-class ToggleHUD final : public UnbuiltEvent {
+// "Toggle_HUD": shows or hides the HUD (the entity with ID "HUD"), and may hide its mesh.
+class ToggleHUD final : public Event {
 public:
     static constexpr EventType kType = EventTypes::ToggleHUD;
 
-    ToggleHUD() {
-        AddField("Switch_On", &Switch_On, "If false it will turn off");
-        AddField("Disable_Mesh", &Disable_Mesh, "");
-    }
+    ToggleHUD();
+    void Start() override;
 
     bool Switch_On = false;
     bool Disable_Mesh = false;

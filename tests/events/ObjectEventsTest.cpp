@@ -2,6 +2,8 @@
 
 #include "audio/Audio.h"
 #include "gameplay/ButtonC.h"
+#include "gameplay/HUDC.h"
+#include "render/AnimatorC.h"
 #include "render/LightC.h"
 #include "render/MeshC.h"
 
@@ -26,6 +28,8 @@ protected:
         const std::string level = "<Root>" + Gridbox(60, "<Identifier><strings><ID>Runner</ID></strings></Identifier>") +
                                   Gridbox(70, Lamp("LampNear")) + Gridbox(80, Lamp("LampFar")) +
                                   Gridbox(90, "<Identifier><strings><ID>Bare</ID></strings></Identifier>") +
+                                  Gridbox(100, "<Identifier><strings><ID>HUD</ID></strings></Identifier><Mesh/>"
+                                               "<Animator/><HUD/>") +
                                   "</Root>";
         document.Parse(level.c_str());
         list.LoadLevel(document);
@@ -89,6 +93,36 @@ TEST_F(ObjectEvents, DestroyMarksTheOwnerOrTheNamedEntity) {
     EXPECT_FALSE(runner->IsDestroyed());
     Run("<Destroy_Object/>");
     EXPECT_TRUE(runner->IsDestroyed());
+}
+
+struct HudSwitch {
+    const char* events;
+    bool visible;
+    bool meshHidden;
+    bool animatorPaused;
+};
+
+TEST_F(ObjectEvents, ToggleHudShowsOrHidesTheHudAndMayHideItsMesh) {
+    Entity& hud = *list.FindEntity("HUD");
+    const HudSwitch switches[] = {
+        {"<Toggle_HUD/>", false, true, true},
+        {"<Toggle_HUD><bools><Switch_On>true</Switch_On></bools></Toggle_HUD>", true, false, false},
+        {"<Toggle_HUD><bools><Switch_On>true</Switch_On><Disable_Mesh>true</Disable_Mesh></bools></Toggle_HUD>", true,
+         true, false},
+    };
+    for (const HudSwitch& change : switches) {
+        EXPECT_EQ(Run(change.events), 1) << change.events;
+        EXPECT_EQ(hud.GetComponent<HUDC>()->IsVisible(), change.visible) << change.events;
+        EXPECT_EQ(hud.GetComponent<MeshC>()->GetMesh().hidden, change.meshHidden) << change.events;
+        EXPECT_EQ(hud.GetComponent<AnimatorC>()->IsPaused(), change.animatorPaused) << change.events;
+    }
+}
+
+TEST_F(EventRun, ToggleHudWithoutTheHudSaysSoAndFinishes) {
+    LogCapture log;
+    EXPECT_EQ(Run(ReadEvents("<Toggle_HUD><bools><Switch_On>true</Switch_On></bools></Toggle_HUD>")), 1);
+    EXPECT_EQ(log.CountContaining("ERROR:: Toggle_HUD: Object \"HUD\" not found!"), 1);
+    EXPECT_EQ(log.ErrorLines().size(), 1u);
 }
 
 class SettingsButton : public EventRun {
