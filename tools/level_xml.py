@@ -164,6 +164,7 @@ EVENT_FIELDS = {
     "Camera_Fade": Fields(("Initial_Tint", "vec3ds", (0, 0, 0, 0)), ("End_Tint", "vec3ds", (0, 0, 0, 1)),
                           ("Duration", "floats", 0.0)),
     "Camera_Shake": Fields(("Intensity", "floats", 0.002), ("Shake_Time", "floats", 1.0)),
+    "Change_Lighting_World": Fields(("End_Brightness", "floats", 1.0), ("Duration", "floats", 1.0)),
     "Camera_Zoom": Fields(("Starting_Zoom", "floats", 0.002), ("Ending_Zoom", "floats", 1.0),
                           ("Duration", "floats", 3.0)),
     "Exit_Game": Fields(("Information_Only", "bools", False), ("Type_Of_Exit", "strings", "")),

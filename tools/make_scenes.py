@@ -255,6 +255,7 @@ WALL_TOP = 36
 DOOR_ID = 1
 DOOR_PROMPT = "DoorPrompt"
 SWITCHED_LAMP = "LightSwitched"
+FALLING_CRATE = "FallingCrate"
 PARALLAX_WIDTH = 152.0  # the level plus the drift of the slowest layer
 
 
@@ -413,6 +414,21 @@ def place_door(level, column, target_level):
     level.place(cell(column, stand_row(FLOOR, 10) + 8), "DoorPrompt", door_prompt_components())
 
 
+def pressure_plate_components(crate_tag):
+    """Ground where the crate of the given identifier lands: the level's lights come up."""
+    return [body((4.0, 2.0), LAYER_TRIGGER, blocking=False),
+            component("EventObject", CollisionObjectType="Identifier", CollisionIdentifier=crate_tag,
+                      CollideOnce=True,
+                      CollisionEvent=[Event("Change_Lighting_World", End_Brightness=0.6, Duration=0.5)])]
+
+
+def dawn_components():
+    """By the start: a few seconds in, the level brightens once more."""
+    return [component("SimpleTimer", Active=True, TimerCooldown=60.0, Times_To_Play=1,
+                      Events=[Event("Wait", Duration=5.0),
+                              Event("Change_Lighting_World", End_Brightness=0.9, Duration=1.0)])]
+
+
 def crate_components():
     return [mesh(sprite("props/crate.png"), (4.0, 4.0), 5),
             body((4.0, 4.0), LAYER_PROP, mass=2.0, Friction=0.6, HasGravity=True),
@@ -527,6 +543,9 @@ def level0():
     platform(level, 62, 12, 16)
     lamp(level, 66, floor_row=17)
     level.place(cell(44, stand_row(FLOOR, 4)), "Crate", crate_components())
+    level.place(cell(18, stand_row(FLOOR + 14, 4)), "Crate", crate_components() + [identifier(FALLING_CRATE)])
+    level.place(cell(18, stand_row(FLOOR, 2)), "PressurePlate", pressure_plate_components(FALLING_CRATE))
+    level.place(cell(12, stand_row(FLOOR, 2)), "Dawn", dawn_components())
     level.place(cell(36, stand_row(FLOOR, 2)), "Note", note_components())
     level.place(cell(80, stand_row(FLOOR, 6)), "SavePoint", save_point_components())
     level.place(cell(104, stand_row(FLOOR, 2)), "EnergyBall", energy_ball_components())
