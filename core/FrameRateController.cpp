@@ -18,7 +18,8 @@ float SecondsBetween(std::uint64_t from, std::uint64_t to) {
     return static_cast<float>(static_cast<double>(to - from) / 1e9);
 }
 
-constexpr std::uint64_t kSpinNanoseconds = 1500000;
+// Sleep until half a millisecond before the deadline, then spin: Linux wakes well within that.
+constexpr std::uint64_t kSpinNanoseconds = 500000;
 
 } // namespace
 

@@ -13,7 +13,7 @@ public:
     explicit FrameRateController(bool fixedStep);
 
     void StartFrame();
-    // Sleeps until about 1.5 ms before the deadline, then spins to it.
+    // Sleeps until about 0.5 ms before the deadline, then spins to it.
     void EndFrame();
 
     // Length of the last finished frame; 0 before the first one ends.
