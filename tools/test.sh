@@ -8,8 +8,10 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 export SDL_VIDEODRIVER=x11
 export ALSOFT_DRIVERS=null
 export LIBGL_ALWAYS_SOFTWARE=1
+# Many game and GL tests run at once: keep each software rasteriser to a few threads.
+export LP_NUM_THREADS=4
 cd "$root/build"
-xvfb-run -a -s "-screen 0 1600x900x24" ctest --output-on-failure -j "$(nproc)" --timeout 300
+xvfb-run -a -s "-screen 0 1600x900x24" ctest --output-on-failure -j "$(nproc)" --timeout 900
 
 # The unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer (clang), in the same
 # build as the fuzz targets, then a bounded fuzz run.
@@ -19,6 +21,6 @@ cd "$root/build-asan"
 # Mesa's driver and SDL's D-Bus connection leak at exit, so the whole suite runs without leak
 # checks, and the headless object-model, event and physics tests run again with them.
 ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "-screen 0 1600x900x24" \
-  ctest --output-on-failure -j "$(nproc)" --timeout 300
-ctest --output-on-failure -j "$(nproc)" --timeout 300 -L '^(world|events|physics)$'
+  ctest --output-on-failure -j "$(nproc)" --timeout 900
+ctest --output-on-failure -j "$(nproc)" --timeout 900 -L '^(world|events|physics)$'
 "$root/tools/fuzz.sh" "$root/build-asan" 60

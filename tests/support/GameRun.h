@@ -19,7 +19,7 @@ class GameRun {
 public:
     struct Options {
         bool headless = true;
-        int timeoutSeconds = 60;
+        int timeoutSeconds = 240;
         // Extra variables, set after the ones above (so they can override them).
         std::vector<std::pair<std::string, std::string>> environment;
         // Programs put in front of the game's command line, e.g. {"/usr/bin/time", "-o", file}.
