@@ -19,8 +19,10 @@ xvfb-run -a -s "-screen 0 1600x900x24" ctest --output-on-failure -j "$(nproc)" -
   -DKESTRUNE_SANITIZE=ON -DKESTRUNE_FUZZ=ON -DKESTRUNE_BENCH=OFF
 cd "$root/build-asan"
 # Mesa's driver and SDL's D-Bus connection leak at exit, so the whole suite runs without leak
-# checks, and the headless object-model, event and physics tests run again with them.
+# checks, and the headless object-model, event and physics tests run again with them (without a
+# display: the suites that draw or run the game are left out of that pass).
 ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "-screen 0 1600x900x24" \
   ctest --output-on-failure -j "$(nproc)" --timeout 900
-ctest --output-on-failure -j "$(nproc)" --timeout 900 -L '^(world|events|physics)$'
+on_screen='^(ScreenEventRun|VisualEvents|MenuFlow|LevelEventsRun)\.'
+env -u DISPLAY ctest --output-on-failure -j "$(nproc)" --timeout 900 -L '^(world|events|physics)$' -E "$on_screen"
 "$root/tools/fuzz.sh" "$root/build-asan" 60

@@ -12,18 +12,6 @@
 
 namespace {
 
-// The log lines without their time stamps, between the banners.
-std::vector<std::string> Messages(const std::vector<std::string>& log) {
-    std::vector<std::string> messages;
-    const std::regex stamped(R"(\{ \d\d-\d\d-\d{4} \d\d:\d\d:\d\d \}  (.*))");
-    std::smatch match;
-    for (const std::string& line : log) {
-        if (std::regex_match(line, match, stamped)) {
-            messages.push_back(match[1]);
-        }
-    }
-    return messages;
-}
 
 std::size_t IndexOf(const std::vector<std::string>& lines, const std::string& prefix) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -50,7 +38,7 @@ TEST(StartupShutdown, ScriptedQuitShutsDownWithTimedStartupLines) {
     EXPECT_EQ(result.exitStatus, 0) << result.errors;
     const std::vector<std::string> log = run.LogLines();
     ExpectFramed(log);
-    const std::vector<std::string> messages = Messages(log);
+    const std::vector<std::string> messages = GameRun::StampedMessages(log);
     std::size_t previous = 0;
     for (const char* phase : {"Model Ctor elapsed: ", "ImGUI Init elapsed: ", "Game Manager Init elapsed: ",
                               "Audio Init elapsed: ", "Model Init elapsed: ", "System Init elapsed: "}) {
@@ -72,7 +60,7 @@ TEST(StartupShutdown, MissingConfigurationEndsWithErrorsAndExitOne) {
     EXPECT_EQ(result.exitStatus, 1);
     const std::vector<std::string> log = run.LogLines();
     ExpectFramed(log);
-    const std::vector<std::string> messages = Messages(log);
+    const std::vector<std::string> messages = GameRun::StampedMessages(log);
     ASSERT_GE(messages.size(), 2u);
     EXPECT_EQ(messages[messages.size() - 2], "ERROR:: Error loading xml: 3");
     EXPECT_EQ(messages.back(), "ERROR:: Could not find Config file!");
@@ -102,7 +90,7 @@ TEST(StartupShutdown, SelfTestReportsPassEveryCheck) {
     const std::string states = run.ReadFile("SaveFile/Log/TestGameStates.txt");
     EXPECT_NE(states.find("System Initialized\nLevel1::Level1 Construction\n"), std::string::npos);
     EXPECT_NE(states.find("Level2::Cleanup\nSystem End\n"), std::string::npos);
-    const std::vector<std::string> messages = Messages(run.LogLines());
+    const std::vector<std::string> messages = run.LogMessages();
     EXPECT_GT(IndexOf(messages, "SYSTEM:: UNIT TESTING FOR ENGINE"), IndexOf(messages, "SYSTEM:: Window Close"));
 }
 

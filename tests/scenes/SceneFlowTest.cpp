@@ -124,17 +124,6 @@ bool MenuShown(SceneLoader* scene) {
     return menu != nullptr && menu->Menu().visible;
 }
 
-std::vector<std::string> Messages(const GameRun& run) {
-    std::vector<std::string> messages;
-    const std::regex stamped(R"(\{ \d\d-\d\d-\d{4} \d\d:\d\d:\d\d \}  (.*))");
-    std::smatch match;
-    for (const std::string& line : run.LogLines()) {
-        if (std::regex_match(line, match, stamped)) {
-            messages.push_back(match[1]);
-        }
-    }
-    return messages;
-}
 
 int Count(const std::vector<std::string>& messages, const std::string& text) {
     int count = 0;
@@ -268,7 +257,7 @@ TEST_F(SceneFlow, SplashMenuLoadingLevelPauseOverlaysRestartMenuEnd) {
     RunEngine("100 tap SPACE\n200 shot splash.png\n400 tap SPACE\n440 tap SPACE\n5000 quit\n");
 
     EXPECT_EQ(script.next, script.steps.size()) << "stopped before step " << script.next;
-    const std::vector<std::string> messages = Messages(run_);
+    const std::vector<std::string> messages = run_.LogMessages();
     for (const std::string& message : messages) {
         EXPECT_EQ(message.find("ERROR"), std::string::npos) << message;
     }
@@ -341,7 +330,7 @@ TEST_F(SceneFlow, RequestedFilesOutsideSaveFileStayAndFilesThatDoNotLoadLeaveEmp
 
     EXPECT_EQ(script.next, script.steps.size()) << "stopped before step " << script.next;
     std::vector<std::string> errors;
-    for (const std::string& message : Messages(run_)) {
+    for (const std::string& message : run_.LogMessages()) {
         if (message.rfind("ERROR:: ", 0) == 0) {
             errors.push_back(message);
         }
@@ -372,7 +361,7 @@ TEST_F(SceneFlow, SceneRequestedInTheFrameTheWindowClosesIsDroppedSafely) {
     RunEngine("5000 quit\n");
 
     EXPECT_EQ(script.next, script.steps.size());
-    const std::vector<std::string> messages = Messages(run_);
+    const std::vector<std::string> messages = run_.LogMessages();
     const auto close = std::find(messages.begin(), messages.end(), "SYSTEM:: Window Close");
     ASSERT_NE(close, messages.end());
     // The loading scene was made but never loaded its files.

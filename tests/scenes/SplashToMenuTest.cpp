@@ -9,18 +9,6 @@
 
 namespace {
 
-// The log lines without their time stamps.
-std::vector<std::string> Messages(const std::vector<std::string>& log) {
-    std::vector<std::string> messages;
-    const std::regex stamped(R"(\{ \d\d-\d\d-\d{4} \d\d:\d\d:\d\d \}  (.*))");
-    std::smatch match;
-    for (const std::string& line : log) {
-        if (std::regex_match(line, match, stamped)) {
-            messages.push_back(match[1]);
-        }
-    }
-    return messages;
-}
 
 int Count(const std::vector<std::string>& messages, const std::string& prefix) {
     int count = 0;
@@ -60,7 +48,7 @@ TEST(SplashToMenu, LogosLeadToTheMainMenuByTimeOrBySkipping) {
         const GameRun::Result result = run.Start({}, c.script);
         ASSERT_FALSE(result.timedOut);
         EXPECT_EQ(result.exitStatus, 0) << result.errors;
-        const std::vector<std::string> messages = Messages(run.LogLines());
+        const std::vector<std::string> messages = run.LogMessages();
         // The main menu's scene logs its kind as a level scene and loads its five files.
         EXPECT_EQ(Count(messages, ":: IN-GAME scene"), c.menus) << c.script;
         EXPECT_EQ(Count(messages, "SYSTEM:: Loading Serializables elapsed: "), 5 * c.menus) << c.script;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <regex>
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
@@ -198,4 +199,16 @@ std::vector<std::string> GameRun::LogLines() const {
         lines.push_back(line);
     }
     return lines;
+}
+
+std::vector<std::string> GameRun::StampedMessages(const std::vector<std::string>& logLines) {
+    std::vector<std::string> messages;
+    const std::regex stamped(R"(\{ \d\d-\d\d-\d{4} \d\d:\d\d:\d\d \}  (.*))");
+    std::smatch match;
+    for (const std::string& line : logLines) {
+        if (std::regex_match(line, match, stamped)) {
+            messages.push_back(match[1]);
+        }
+    }
+    return messages;
 }

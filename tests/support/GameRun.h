@@ -49,6 +49,9 @@ public:
     void RemoveFile(const std::string& relative) const;
     // The lines of SaveFile/Log/logfile.txt.
     std::vector<std::string> LogLines() const;
+    // The messages of the time-stamped log lines, without their stamps.
+    std::vector<std::string> LogMessages() const { return StampedMessages(LogLines()); }
+    static std::vector<std::string> StampedMessages(const std::vector<std::string>& logLines);
 
 private:
     std::filesystem::path root_;
