@@ -41,6 +41,12 @@ constexpr int GamePadByteBits[14] = {
     GamePadBit::X,           GamePadBit::Y,
 };
 
+// The names of the first fourteen decoded button bytes, in byte order.
+constexpr const char* GamePadByteNames[14] = {
+    "DPAD_UP",     "DPAD_DOWN",     "DPAD_LEFT",      "DPAD_RIGHT", "START", "BACK", "LEFT_THUMB",
+    "RIGHT_THUMB", "LEFT_SHOULDER", "RIGHT_SHOULDER", "A",          "B",     "X",    "Y",
+};
+
 // The button bit of a gamepad button name ("A", "START", "DPAD_LEFT", ...);
 // -1 for an unknown name.
 int GamePadBitFromName(const char* name);

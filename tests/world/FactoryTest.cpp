@@ -15,7 +15,8 @@ bool IsBuiltComponent(ComponentType type) {
            type == ComponentTypes::ParticleSystem || type == ComponentTypes::Ripple ||
            type == ComponentTypes::Shadow || type == ComponentTypes::Text || type == ComponentTypes::EventObject ||
            type == ComponentTypes::SimpleTimer || type == ComponentTypes::Button ||
-           type == ComponentTypes::ButtonManager;
+           type == ComponentTypes::ButtonManager ||
+           type == ComponentTypes::Controller;
 }
 
 TEST(ComponentFactory, EveryNameMakesItsKind) {
