@@ -8,8 +8,8 @@
 #include <tinyxml2.h>
 
 #include "core/Input.h"
-#include "core/Model.h"
-#include "core/Window.h"
+#include "ControllerXml.h"
+#include "ScriptedInput.h"
 #include "gameplay/ControllerC.h"
 #include "platform/InputDevices.h"
 #include "support/LogCapture.h"
@@ -18,60 +18,17 @@
 
 namespace {
 
-// A "<Name size=n><Item0>..</Item0>..</Name>" list field.
-std::string Names(const std::string& field, const std::vector<std::string>& names) {
-    std::string xml = "<" + field + " size=\"" + std::to_string(names.size()) + "\">";
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::string item = "Item" + std::to_string(i);
-        xml += "<" + item + ">" + names[i] + "</" + item + ">";
-    }
-    return xml + "</" + field + ">";
-}
-
-std::string ControllerXml(const std::string& lists, const std::string& floats = "") {
-    return "<Controller><floats>" + floats + "</floats><vecstrings>" + lists + "</vecstrings></Controller>";
-}
-
 // XInput button words.
 constexpr unsigned kDPadUp = 0x0001;
 constexpr unsigned kA = 0x1000;
 
-// The engine's input, polled from the process's key table and a scripted pad through a window
-// that has the focus.
 class ControllerTest : public ::testing::Test {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = ScriptedInput::kFrame;
 
-    void SetUp() override {
-        window.OnFocus(true);
-        window.Resize(1600, 900);
-        Keys().ReleaseAll();
-        SetPad(true, 0);
-        Frame();
-        Frame();
-        input.SetEdgeGate(true);
-        input.SetLastInputWasGamePad(false);
-    }
-
-    void TearDown() override {
-        Keys().ReleaseAll();
-        SetPad(true, 0);
-        Frame();
-        Frame();
-        SetPad(false, 0);
-        Frame();
-    }
-
-    static KeyboardState& Keys() { return InputDevices::Instance().Keys(); }
-
-    static void SetPad(bool connected, unsigned buttons) {
-        GamePadDevice& pad = InputDevices::Instance().GamePad();
-        pad.SetScriptedConnected(connected);
-        pad.ScriptedState() = GamePadState{};
-        pad.ScriptedState().buttons = static_cast<std::uint16_t>(buttons);
-    }
-
-    void Frame() { input.Update(window, kFrame); }
+    static KeyboardState& Keys() { return ScriptedInput::Keys(); }
+    static void SetPad(bool connected, unsigned buttons) { ScriptedInput::SetPad(connected, buttons); }
+    void Frame() { scripted.Frame(); }
 
     std::unique_ptr<ControllerC> Make(const std::string& xml) {
         tinyxml2::XMLDocument document;
@@ -83,8 +40,8 @@ protected:
         return controller;
     }
 
-    Input& input = Model::Instance()->GetInput();
-    Window window;
+    ScriptedInput scripted;
+    Input& input = scripted.GetInput();
 };
 
 } // namespace
