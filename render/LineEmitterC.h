@@ -32,6 +32,7 @@ public:
     void SetWatcher(bool* flag) { watcher_ = flag; }
 
     const std::vector<EmitterLine>& GetLines() const { return lines_; }
+    const Vector2D& GetOffset() const { return offset_; }
 
 private:
     void SpawnLine(EmitterLine& line);

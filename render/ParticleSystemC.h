@@ -36,6 +36,7 @@ public:
 
     size_t AliveCount() const;
     const std::vector<Particle>& GetParticles() const { return particles_; }
+    const Vector2D& GetOffset() const { return offset_; }
 
     const Mesh& TemplateMesh() const override { return templateMesh_; }
     size_t ParticleCount() const override { return particles_.size(); }
