@@ -16,7 +16,8 @@ bool IsBuiltComponent(ComponentType type) {
            type == ComponentTypes::Shadow || type == ComponentTypes::Text || type == ComponentTypes::EventObject ||
            type == ComponentTypes::SimpleTimer || type == ComponentTypes::Button ||
            type == ComponentTypes::ButtonManager ||
-           type == ComponentTypes::Controller || type == ComponentTypes::Socket || type == ComponentTypes::Hidable;
+           type == ComponentTypes::Controller || type == ComponentTypes::Socket || type == ComponentTypes::Hidable ||
+           type == ComponentTypes::DebugController;
 }
 
 TEST(ComponentFactory, EveryNameMakesItsKind) {
