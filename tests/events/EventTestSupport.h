@@ -88,3 +88,55 @@ protected:
     Graphics graphics;
     Camera camera;
 };
+
+// One "Gridbox" element of a level file: the entity on the tile of the column and row.
+inline std::string Gridbox(int column, int row, const std::string& components) {
+    constexpr int kRows = 80;
+    return "<Gridbox Number=\"" + std::to_string(column * kRows + row) + "\" PrefabName=\"\">" + components +
+           "</Gridbox>";
+}
+
+// The identifier component that gives an entity its ID.
+inline std::string IdentifierXml(const std::string& id) {
+    return "<Identifier><strings><ID>" + id + "</ID></strings></Identifier>";
+}
+
+// A small level read from Gridbox elements and set up as a scene sets it up; the entity with the
+// ID "Runner" runs the events.
+class LevelEventRun : public ::testing::Test {
+protected:
+    static constexpr float kStep = 1.0f / 60.0f;
+
+    // `gridboxes` are the level's Gridbox elements; `windows` the children of its "Windows" element.
+    void LoadLevel(const std::string& gridboxes, const std::string& windows = "") {
+        const std::string level =
+            "<Root>" + (windows.empty() ? "" : "<Windows>" + windows + "</Windows>") + gridboxes + "</Root>";
+        document.Parse(level.c_str());
+        list.LoadLevel(document);
+        list.SetupComponents();
+        runner = list.FindEntity("Runner");
+    }
+
+    // Hands the list to the runner, then counts its queue checks until its queue is empty (or limit).
+    int Run(const std::string& events, int limit = 1000) {
+        const EventList templates = ReadEvents(events);
+        runner->RunEvents(templates);
+        return Steps(limit);
+    }
+
+    // Queue checks of the runner while it has events, at most `limit`.
+    int Steps(int limit) {
+        int steps = 0;
+        while (runner->HasEvents() && steps < limit) {
+            runner->UpdateEvents(kStep);
+            ++steps;
+        }
+        return steps;
+    }
+
+    Entity& Find(const std::string& id) { return *list.FindEntity(id); }
+
+    tinyxml2::XMLDocument document;
+    EntityList list;
+    Entity* runner = nullptr;
+};

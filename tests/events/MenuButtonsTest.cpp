@@ -9,15 +9,9 @@
 
 namespace {
 
-constexpr int kRows = 80;
 constexpr int kEnter = 0x0D;
 constexpr int kUp = 0x26;
 constexpr int kDown = 0x28;
-
-std::string Gridbox(int column, int row, const std::string& components) {
-    return "<Gridbox Number=\"" + std::to_string(column * kRows + row) + "\" PrefabName=\"\">" + components +
-           "</Gridbox>";
-}
 
 std::string MeshXml(const std::string& texture) {
     return "<Mesh><strings><Texture>" + texture + "</Texture></strings></Mesh>";

@@ -9,51 +9,21 @@
 
 namespace {
 
-constexpr int kRows = 80;
-
-std::string Gridbox(int column, const std::string& components) {
-    return "<Gridbox Number=\"" + std::to_string(column * kRows + 40) + "\" PrefabName=\"\">" + components +
-           "</Gridbox>";
-}
-
 std::string Lamp(const std::string& id) {
-    return "<Identifier><strings><ID>" + id + "</ID></strings></Identifier><Mesh/><Light><bools><Turned_On>true"
-           "</Turned_On></bools></Light>";
+    return IdentifierXml(id) + "<Mesh/><Light><bools><Turned_On>true</Turned_On></bools></Light>";
 }
 
 // A small level: the event runner at column 60, lamps 10 and 20 columns to its right, a bare entity.
-class ObjectEvents : public ::testing::Test {
+class ObjectEvents : public LevelEventRun {
 protected:
     ObjectEvents() {
-        const std::string level = "<Root>" + Gridbox(60, "<Identifier><strings><ID>Runner</ID></strings></Identifier>") +
-                                  Gridbox(70, Lamp("LampNear")) + Gridbox(80, Lamp("LampFar")) +
-                                  Gridbox(90, "<Identifier><strings><ID>Bare</ID></strings></Identifier>") +
-                                  Gridbox(100, "<Identifier><strings><ID>HUD</ID></strings></Identifier><Mesh/>"
-                                               "<Animator/><HUD/>") +
-                                  "</Root>";
-        document.Parse(level.c_str());
-        list.LoadLevel(document);
-        list.SetupComponents();
-        runner = list.FindEntity("Runner");
+        LoadLevel(Gridbox(60, 40, IdentifierXml("Runner")) + Gridbox(70, 40, Lamp("LampNear")) +
+                  Gridbox(80, 40, Lamp("LampFar")) + Gridbox(90, 40, IdentifierXml("Bare")) +
+                  Gridbox(100, 40, IdentifierXml("HUD") + "<Mesh/><Animator/><HUD/>"));
     }
 
-    int Run(const std::string& events) {
-        const EventList templates = ReadEvents(events);
-        runner->RunEvents(templates);
-        int steps = 0;
-        while (runner->HasEvents() && steps < 100) {
-            runner->UpdateEvents(1.0f / 60.0f);
-            ++steps;
-        }
-        return steps;
-    }
-
-    LightC& LightOf(const char* id) { return *list.FindEntity(id)->GetComponent<LightC>(); }
-    MeshC& MeshOf(const char* id) { return *list.FindEntity(id)->GetComponent<MeshC>(); }
-
-    tinyxml2::XMLDocument document;
-    EntityList list;
-    Entity* runner = nullptr;
+    LightC& LightOf(const char* id) { return *Find(id).GetComponent<LightC>(); }
+    MeshC& MeshOf(const char* id) { return *Find(id).GetComponent<MeshC>(); }
 };
 
 TEST_F(ObjectEvents, FunctionsAreCalledOnTheEntityOfTheIdentifier) {
