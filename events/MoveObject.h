@@ -3,23 +3,19 @@
 #include <string>
 
 #include "core/Vector2D.h"
-#include "events/UnbuiltEvent.h"
+#include "events/TimedEvent.h"
+#include "world/EntityHandle.h"
 
-// "Move_Object": moves an object along an eased path.
-// Its parameters only, until what it acts on exists.
-class MoveObject final : public UnbuiltEvent {
+class Entity;
+
+// "Move_Object": places its owner at an offset, then moves the owner, or the entity of the given
+// IdentifierC ID, to a destination over Duration, eased in, out or both.
+class MoveObject final : public TimedEvent {
 public:
     static constexpr EventType kType = EventTypes::MoveObject;
 
-    MoveObject() {
-        AddField("Initial_Pos", &Initial_Pos, "Relative to currentPosition");
-        AddField("Movement_Speed", &Movement_Speed, "");
-        AddField("Destination", &Destination, "This will be ignored if the movement speed is not (0, 0)!");
-        AddField("Duration", &Duration, "");
-        AddField("Ease_In", &Ease_In, "");
-        AddField("Ease_Out", &Ease_Out, "");
-        AddField("TargetID", &TargetID, "If value is empty, target is itself.");
-    }
+    MoveObject();
+    void Start() override;
 
     Vector2D Initial_Pos;
     Vector2D Movement_Speed;
@@ -28,4 +24,17 @@ public:
     bool Ease_In = false;
     bool Ease_Out = false;
     std::string TargetID;
+
+private:
+    void Step(float dt) override;
+    void Finish() override;
+    // Through the entity's first rigid body when it has one, else its transform.
+    static void Place(Entity& entity, const Vector2D& position);
+    // Places the moved object; false when it has been freed meanwhile.
+    bool PlaceMoved(const Vector2D& position);
+
+    EntityHandle moved_;
+    Vector2D start_;
+    Vector2D delta_;
+    float elapsed_ = 0.0f;
 };

@@ -1,0 +1,143 @@
+#include "EventTestSupport.h"
+
+
+#include "physics/RigidBodyC.h"
+#include "world/TransformC.h"
+
+namespace {
+
+constexpr float kNear = 1e-4f;
+
+std::string Vec2(const char* name, float x, float y) {
+    return std::string("<") + name + " x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\"/>";
+}
+
+// A body that the physics world does not step: only the events move it.
+const char* const kStillBody =
+    "<Rigidbody><bools><Add_To_Physics>false</Add_To_Physics></bools></Rigidbody>";
+
+// The runner, an entity with a body ("Crate") and one without ("Post"), side by side.
+class MoveObjectRun : public LevelEventRun {
+protected:
+    MoveObjectRun() {
+        LoadLevel(Gridbox(60, 40, IdentifierXml("Runner")) + Gridbox(70, 40, IdentifierXml("Crate") + kStillBody) +
+                  Gridbox(80, 40, IdentifierXml("Post")));
+    }
+
+    Vector2D PositionOf(const std::string& id) { return Find(id).GetTransform().position; }
+};
+
+void ExpectNear(const Vector2D& actual, const Vector2D& expected, const std::string& what) {
+    EXPECT_NEAR(actual.x, expected.x, kNear) << what;
+    EXPECT_NEAR(actual.y, expected.y, kNear) << what;
+}
+
+struct MoveCase {
+    const char* what;
+    const char* movedBy;     // the entity whose queue runs the event
+    std::string parameters;  // inside "Move_Object"
+    const char* moved;       // the entity that moves
+    Vector2D end;            // relative to the moved entity's position before the run
+    bool endIsAbsolute;      // end is a world position instead
+    int queueChecks;
+    Vector2D ownerShift;     // how far the owner ends up from where it was, when it is not the moved one
+};
+
+TEST_F(MoveObjectRun, MovesTheOwnerOrTheTargetToItsDestinationAndFinishesAfterDuration) {
+    const MoveCase cases[] = {
+        {"a speed sets the destination, the saved one is ignored", "Runner",
+         "<vec2ds>" + Vec2("Movement_Speed", 0.1f, 0.0f) + Vec2("Destination", 5.0f, 5.0f) +
+             "</vec2ds><floats><Duration>1.99</Duration></floats>",
+         "Runner", {0.199f, 0.0f}, false, 120, {}},
+        {"without a speed the destination is a world position", "Runner",
+         "<vec2ds>" + Vec2("Destination", 1.0f, 1.0f) + "</vec2ds><floats><Duration>0.99</Duration></floats>", "Runner",
+         {1.0f, 1.0f}, true, 60, {}},
+        {"the start is the owner shifted by Initial_Pos", "Runner",
+         "<vec2ds>" + Vec2("Initial_Pos", 0.0f, 0.5f) + Vec2("Movement_Speed", 0.1f, 0.0f) +
+             "</vec2ds><floats><Duration>0.49</Duration></floats>",
+         "Runner", {0.049f, 0.5f}, false, 30, {}},
+        {"a target with a body moves through its body", "Runner",
+         "<vec2ds>" + Vec2("Movement_Speed", 0.0f, -0.2f) +
+             "</vec2ds><floats><Duration>0.24</Duration></floats><strings><TargetID>Crate</TargetID></strings>",
+         "Crate", {0.0f, -0.048f}, false, 15, {}},
+        {"with a target the owner is still shifted by Initial_Pos", "Runner",
+         "<vec2ds>" + Vec2("Initial_Pos", 0.3f, 0.0f) + Vec2("Movement_Speed", 0.1f, 0.0f) +
+             "</vec2ds><floats><Duration>0.24</Duration></floats><strings><TargetID>Post</TargetID></strings>",
+         "Post", {0.024f, 0.0f}, false, 15, {0.3f, 0.0f}},
+        {"an owner with a body", "Crate",
+         "<vec2ds>" + Vec2("Movement_Speed", -0.1f, 0.0f) + "</vec2ds><floats><Duration>0.24</Duration></floats>",
+         "Crate", {-0.024f, 0.0f}, false, 15, {}},
+        {"duration 0 arrives at the first update", "Runner",
+         "<vec2ds>" + Vec2("Destination", 0.5f, 0.25f) + "</vec2ds><floats><Duration>0</Duration></floats>", "Runner",
+         {0.5f, 0.25f}, true, 1, {}},
+    };
+    for (const MoveCase& move : cases) {
+        runner = &Find(move.movedBy);
+        const Vector2D ownerBefore = runner->GetTransform().position;
+        const Vector2D before = PositionOf(move.moved);
+        EXPECT_EQ(Run("<Move_Object>" + move.parameters + "</Move_Object>"), move.queueChecks) << move.what;
+        ExpectNear(PositionOf(move.moved), move.endIsAbsolute ? move.end : before + move.end, move.what);
+        if (runner != &Find(move.moved)) {
+            ExpectNear(runner->GetTransform().position, ownerBefore + move.ownerShift, move.what);
+        }
+        if (RigidBodyC* body = Find(move.moved).GetComponent<RigidBodyC>()) {
+            ExpectNear(body->Position, PositionOf(move.moved), move.what);
+        }
+    }
+}
+
+struct EaseCase {
+    bool easeIn;
+    bool easeOut;
+    float shareAtHalfTime;
+};
+
+TEST_F(MoveObjectRun, EasingDecidesTheShareCoveredAtHalfTime) {
+    const EaseCase cases[] = {{false, false, 0.5f}, {true, false, 0.25f}, {false, true, 0.75f}, {true, true, 0.5f}};
+    for (const EaseCase& ease : cases) {
+        Entity& post = Find("Post");
+        post.GetTransform().position = Vector2D();
+        const std::string events = "<Move_Object><vec2ds>" + Vec2("Destination", 1.0f, 1.0f) +
+                                   "</vec2ds><floats><Duration>1</Duration></floats><bools><Ease_In>" +
+                                   (ease.easeIn ? "true" : "false") + "</Ease_In><Ease_Out>" +
+                                   (ease.easeOut ? "true" : "false") +
+                                   "</Ease_Out></bools><strings><TargetID>Post</TargetID></strings></Move_Object>";
+        const EventList templates = ReadEvents(events);
+        runner->RunEvents(templates);
+        Steps(30);
+        const std::string what = std::string("in ") + (ease.easeIn ? "yes" : "no") + ", out " +
+                                 (ease.easeOut ? "yes" : "no");
+        ExpectNear(post.GetTransform().position, {ease.shareAtHalfTime, ease.shareAtHalfTime}, what);
+        Steps(1000);
+        ExpectNear(post.GetTransform().position, {1.0f, 1.0f}, what);
+    }
+}
+
+TEST_F(MoveObjectRun, AMissingTargetIsLoggedAndTheNextEventRuns) {
+    LogCapture log;
+    const Vector2D post = PositionOf("Post");
+    EXPECT_EQ(Run("<Move_Object><vec2ds>" + Vec2("Destination", 1.0f, 1.0f) +
+                  "</vec2ds><strings><TargetID>Nobody</TargetID></strings></Move_Object><Move_Object><vec2ds>" +
+                  Vec2("Movement_Speed", 0.1f, 0.0f) +
+                  "</vec2ds><floats><Duration>0.24</Duration></floats><strings><TargetID>Post</TargetID></strings>"
+                  "</Move_Object>"),
+              16);
+    EXPECT_EQ(log.CountContaining("ERROR:: Move_Object: Object \"Nobody\" not found!"), 1);
+    EXPECT_EQ(log.ErrorLines().size(), 1u);
+    ExpectNear(PositionOf("Post"), post + Vector2D(0.024f, 0.0f), "the second move");
+}
+
+TEST_F(MoveObjectRun, ATargetFreedWhileMovingEndsTheMove) {
+    const EventList templates = ReadEvents("<Move_Object><vec2ds>" + Vec2("Destination", 1.0f, 1.0f) +
+                                           "</vec2ds><strings><TargetID>Crate</TargetID></strings></Move_Object>");
+    runner->RunEvents(templates);
+    Steps(10);
+    Find("Crate").Destroy();
+    LogCapture log;
+    list.UpdateEntities(kStep);
+    EXPECT_EQ(list.FindEntity("Crate"), nullptr);
+    EXPECT_EQ(Steps(1000), 1);
+    EXPECT_EQ(log.CountContaining("ERROR:: Move_Object: Moved object not found!"), 1);
+}
+
+} // namespace
