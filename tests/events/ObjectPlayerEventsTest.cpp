@@ -1,8 +1,12 @@
 #include "EventTestSupport.h"
 
+#include "core/LevelGrid.h"
 
 #include "physics/RigidBodyC.h"
+#include "physics/UPhysics.h"
 #include "world/TransformC.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -138,6 +142,66 @@ TEST_F(MoveObjectRun, ATargetFreedWhileMovingEndsTheMove) {
     EXPECT_EQ(list.FindEntity("Crate"), nullptr);
     EXPECT_EQ(Steps(1000), 1);
     EXPECT_EQ(log.CountContaining("ERROR:: Move_Object: Moved object not found!"), 1);
+}
+
+// A crate falling onto nothing and a box falling after it, in a world where every layer collides.
+class StaticObjectRun : public LevelEventRun {
+protected:
+    StaticObjectRun() {
+        std::string matrix = "<Collision_Matrix><bools>";
+        for (int pair = 0; pair < EntityList::kCollisionPairs; ++pair) {
+            matrix += "<Pair>true</Pair>";
+        }
+        matrix += "</bools></Collision_Matrix>";
+        const std::string falling = "<Rigidbody><bools><HasGravity>true</HasGravity></bools></Rigidbody>";
+        LoadLevel(Gridbox(60, 40, IdentifierXml("Runner")) + Gridbox(70, 40, IdentifierXml("Crate") + falling) +
+                      Gridbox(70, 44, IdentifierXml("Box") + falling),
+                  matrix);
+        physics().BuildLevel(list.GetCollisionMatrix());
+    }
+    ~StaticObjectRun() override {
+        const bool none[EntityList::kCollisionPairs] = {};
+        physics().BuildLevel(none);
+    }
+
+    static UPhysics& physics() { return Model::Instance()->GetPhysics(); }
+    void PhysicsSteps(int steps) {
+        for (int i = 0; i < steps; ++i) {
+            physics().Step(kStep);
+        }
+    }
+    RigidBodyC& BodyOf(const char* id) { return *Find(id).GetComponent<RigidBodyC>(); }
+};
+
+TEST_F(StaticObjectRun, AFallingCrateFreezesIntoTheLevelAndCarriesWhatLandsOnIt) {
+    PhysicsSteps(20);
+    RigidBodyC& crate = BodyOf("Crate");
+    ASSERT_LT(crate.Position.y, GridIndexToWorld(70 * 80 + 40).y);
+    LogCapture log;
+    EXPECT_EQ(Run("<Add_Object_To_Quadtree><strings><Entity_ID>Crate</Entity_ID></strings></Add_Object_To_Quadtree>"
+                  "<Add_Object_To_Quadtree><strings><Entity_ID>Nobody</Entity_ID></strings></Add_Object_To_Quadtree>"
+                  "<Add_Object_To_Quadtree><strings><Entity_ID>Runner</Entity_ID></strings></Add_Object_To_Quadtree>"
+                  "<Set_Global_Variable><strings><Variable_Name>After</Variable_Name></strings><floats><Value>1"
+                  "</Value></floats></Set_Global_Variable>"),
+              4);
+    EXPECT_EQ(log.CountContaining("ERROR:: ObjectID not found! Are you sure the object exist?"), 1);
+    EXPECT_EQ(log.CountContaining(
+                  "ERROR:: Current object does not have a RigidBody! Unable to add as static to quadtree"),
+              1);
+    EXPECT_EQ(log.ErrorLines().size(), 2u);
+    EXPECT_EQ(Model::Instance()->GetGlobalState().GetGlobalVariable("After"), 1);
+
+    EXPECT_EQ(crate.Mass, 0.0f);
+    const std::vector<RigidBodyC*> found = physics().GetStaticTree().Query(crate.GetBoundingBox());
+    EXPECT_NE(std::find(found.begin(), found.end(), &crate), found.end());
+
+    const Vector2D frozenAt = crate.Position;
+    PhysicsSteps(240);
+    EXPECT_EQ(crate.Position.x, frozenAt.x);
+    EXPECT_EQ(crate.Position.y, frozenAt.y);
+    RigidBodyC& box = BodyOf("Box");
+    const float restingY = frozenAt.y + crate.GetBoundingBox().GetHeight();
+    EXPECT_NEAR(box.Position.y, restingY, 0.002f);
 }
 
 } // namespace
