@@ -22,7 +22,8 @@ Camera* OwnerCamera(const Event& event);
 // The view the renderer works on: during an entity list's step, the view of its space.
 View* CurrentView(const Event& event);
 
-// The entity's first component of class T; logs and answers null when it has none.
+// The entity's first component of class T; logs and answers null when it has none. A null
+// entity answers null without a line: its lookup has already said that it is missing.
 template <class T>
 T* RequireComponent(const Event& event, const Entity* entity);
 
@@ -31,7 +32,10 @@ void LogMissing(const Event& event, const std::string& what);
 
 template <class T>
 T* RequireComponent(const Event& event, const Entity* entity) {
-    T* component = entity != nullptr ? entity->GetComponent<T>() : nullptr;
+    if (entity == nullptr) {
+        return nullptr;
+    }
+    T* component = entity->GetComponent<T>();
     if (component == nullptr) {
         LogMissing(event, std::string(ComponentName(T::kType)) + " component");
     }

@@ -16,6 +16,62 @@ std::string Vec2(const char* name, float x, float y) {
     return std::string("<") + name + " x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\"/>";
 }
 
+// A trigger whose activation sets the global variable "Activated" to 1, unless it is switched off.
+std::string Switch(const std::string& id, bool activateEnabled) {
+    return IdentifierXml(id) + "<EventObject><bools><ActivateEnabled>" + (activateEnabled ? "true" : "false") +
+           "</ActivateEnabled></bools><vecEvents><ActivateEvent size=\"1\"><Set_Global_Variable><strings>"
+           "<Variable_Name>Activated</Variable_Name></strings><floats><Value>1</Value></floats>"
+           "</Set_Global_Variable></ActivateEvent></vecEvents></EventObject>";
+}
+
+// The runner, two triggers, one switched off, and an entity without components.
+class TargetRun : public LevelEventRun {
+protected:
+    TargetRun() {
+        Model::Instance()->GetGlobalState().ClearGlobalVariables();
+        LoadLevel(Gridbox(60, 40, IdentifierXml("Runner")) + Gridbox(70, 40, Switch("Switch", true)) +
+                  Gridbox(80, 40, Switch("SwitchOff", false)) + Gridbox(90, 40, IdentifierXml("Bare")));
+    }
+    static int Activated() { return Model::Instance()->GetGlobalState().GetGlobalVariable("Activated"); }
+};
+
+TEST_F(TargetRun, ActivateObjectRunsTheTriggersActivationListOnlyWhileItIsEnabled) {
+    EXPECT_EQ(Run("<Activate_Object><strings><Object_ID>SwitchOff</Object_ID></strings></Activate_Object>"), 1);
+    EXPECT_EQ(Activated(), 0);
+    EXPECT_EQ(Run("<Activate_Object><strings><Object_ID>Switch</Object_ID></strings></Activate_Object>"), 1);
+    EXPECT_EQ(Activated(), 1);
+}
+
+struct MissingCase {
+    const char* events;
+    const char* line;
+};
+
+TEST_F(TargetRun, AMissingTargetOrComponentLogsOneLineAndFinishes) {
+    const MissingCase cases[] = {
+        {"<Activate_Object><strings><Object_ID>Nobody</Object_ID></strings></Activate_Object>",
+         "ERROR:: Activate_Object: Object \"Nobody\" not found!"},
+        {"<Activate_Object><strings><Object_ID>Bare</Object_ID></strings></Activate_Object>",
+         "ERROR:: Activate_Object: EventObject component not found!"},
+        {"<Activate_Function><strings><Object_ID>Bare</Object_ID></strings><callableFunctions>"
+         "<Function componentType=\"Light\"><Turn_Off/></Function></callableFunctions></Activate_Function>",
+         "ERROR:: Could not find function!"},
+        {"<Activate_Function/>", "ERROR:: Activate_Function: Function not found!"},
+        {"<Destroy_Object><strings><Object_ID>Nobody</Object_ID></strings></Destroy_Object>",
+         "ERROR:: Destroy_Object: Object \"Nobody\" not found!"},
+        {"<Play_SFX><strings><Target_ID>Nobody</Target_ID></strings></Play_SFX>",
+         "ERROR:: Play_SFX: Object \"Nobody\" not found!"},
+    };
+    for (const MissingCase& missing : cases) {
+        LogCapture log;
+        EXPECT_EQ(Run(missing.events), 1) << missing.events;
+        EXPECT_EQ(log.CountContaining(missing.line), 1) << missing.events;
+        EXPECT_EQ(log.ErrorLines().size(), 1u) << missing.events;
+    }
+    EXPECT_FALSE(runner->IsDestroyed());
+    EXPECT_EQ(Activated(), 0);
+}
+
 // A body that the physics world does not step: only the events move it.
 const char* const kStillBody =
     "<Rigidbody><bools><Add_To_Physics>false</Add_To_Physics></bools></Rigidbody>";
