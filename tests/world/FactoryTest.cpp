@@ -15,7 +15,7 @@ bool IsBuiltComponent(ComponentType type) {
            type == ComponentTypes::ParticleSystem || type == ComponentTypes::Ripple ||
            type == ComponentTypes::Shadow || type == ComponentTypes::Text || type == ComponentTypes::EventObject ||
            type == ComponentTypes::SimpleTimer || type == ComponentTypes::Button ||
-           type == ComponentTypes::ButtonManager ||
+           type == ComponentTypes::ButtonManager || type == ComponentTypes::Creator ||
            type == ComponentTypes::Controller || type == ComponentTypes::Socket || type == ComponentTypes::Hidable ||
            type == ComponentTypes::DebugController;
 }
