@@ -328,6 +328,13 @@ void AnimatorC::SetFrame(int frame)
     ShowFrame();
 }
 
+int AnimatorC::GetFirstFrameOf(int state) const
+{
+    if (state < 0 || state >= static_cast<int>(states_.size()))
+        return 0;
+    return states_[static_cast<size_t>(state)];
+}
+
 void AnimatorC::SetFrameSound(SoundC* sound, int index, int frame)
 {
     syncSound_ = sound;

@@ -44,6 +44,10 @@ public:
     int GetCurrentState() const { return currentState_; }
     int GetCurrentSheet() const { return currentSheet_; }
     void SetFrame(int frame);
+    // Number_Of_Frames; the number of states (1 without a States list) and a state's first frame.
+    int GetFrameCount() const { return frameCount_; }
+    int GetStateCount() const { return stateCount_; }
+    int GetFirstFrameOf(int state) const;
     // Starts the sound's looping sound index when the animation reaches frame.
     void SetFrameSound(SoundC* sound, int index, int frame) override;
     // Links the sprite directly (for animators built outside an entity).
