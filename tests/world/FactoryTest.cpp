@@ -17,7 +17,7 @@ bool IsBuiltComponent(ComponentType type) {
            type == ComponentTypes::SimpleTimer || type == ComponentTypes::Button ||
            type == ComponentTypes::ButtonManager || type == ComponentTypes::Creator ||
            type == ComponentTypes::Controller || type == ComponentTypes::Socket || type == ComponentTypes::Hidable ||
-           type == ComponentTypes::DebugController;
+           type == ComponentTypes::DebugController || type == ComponentTypes::HUD;
 }
 
 TEST(ComponentFactory, EveryNameMakesItsKind) {
