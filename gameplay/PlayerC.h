@@ -1,7 +1,210 @@
 #pragma once
 
-#include "world/PlaceholderComponent.h"
+#include <string>
+#include <vector>
 
-// Placeholder of the "Player" component: its type number and XML name only, until its own
-// code replaces this file.
-class PlayerC final : public PlaceholderComponent<ComponentTypes::Player> {};
+#include "core/Timer.h"
+#include "core/Vector2D.h"
+#include "events/Event.h"
+#include "physics/Ray.h"
+#include "world/Component.h"
+#include "world/EntityHandle.h"
+
+class AnimatorC;
+class ControllerC;
+class CreatorC;
+class LightC;
+class MeshC;
+class RigidBodyC;
+class ShadowC;
+class SoundC;
+class TransformC;
+
+// The player character: turns its controller's actions into walking, turning, crouching, hiding,
+// carrying and using what it touches, drives its animator, sounds, body forces and facing, and
+// dies. Enemies, events and the other gameplay components ask it whether it is hidden, dead or lit.
+class PlayerC final : public Component {
+public:
+    static constexpr ComponentType kType = ComponentTypes::Player;
+
+    PlayerC();
+    ~PlayerC() override;
+
+    void Initialize() override;
+    void Update(float dt) override;
+    void OnCollision(Entity* other) override;
+    void OnCollisionExit(Entity* other) override;
+
+    bool IsHidden() const { return inCover_ || inSpot_; }
+    bool IsDead() const { return dead_; }
+    bool IsLit() const { return lit_; }
+    // The switched-on light the player stands in, or null.
+    LightC* GetCurrentLight() const;
+    Vector2D GetPosition() const;
+    Vector2D GetBodyPosition() const;
+    bool IsFlipped() const { return flipped_; }
+    // Half the sprite's size in world units.
+    Vector2D GetHalfSize() const;
+    ControllerC* GetController() const { return controller_; }
+    bool AreControlsEnabled() const { return controlsEnabled_; }
+    bool IsWalking() const { return walking_; }
+    bool IsCrouched() const { return crouched_; }
+    bool IsInSpot() const { return inSpot_; }
+    bool IsCarrying() const { return carrying_; }
+
+    void Crouch();
+    void Uncrouch();
+    void Flip();
+    void DisableControls();
+    void EnableControls();
+    // killer: the killing entity, or null.
+    void Kill(Entity* killer);
+    void SetBodyPosition(const Vector2D& position);
+    void ClearTouched() { touched_.clear(); }
+    void StartWalkSound();
+    void StartCrouchWalkSound();
+    void StopWalkSound();
+    void StopCrouchWalkSound();
+
+    std::string Dot_Texture = "Sprites/aimdot.png";
+    float Walk_Speed = 0.08f;
+    float Crouch_Speed = 0.04f;
+    float Throw_Strength = 0.25f;
+    bool God_Mode = false;
+    bool Start_Flipped = true;
+    bool Is_Armed = false;
+    float Crouch_Scale = 0.6f;
+    float Crouch_Offset = 0.006f;
+    int Resource_Limit = 5;
+    EventList Death_Events;
+    int Walk_SoundID = 0;
+    int Push_SoundID = 1;
+    int Crouch_SoundID = 0;
+    int Hurt_SoundID = 1;
+    int Throw_SoundID = 3;
+    int Interact_SoundID = 4;
+    int Pickup_SoundID = 5;
+    int CrouchWalk_SoundID = 3;
+    int Idle_AnimID = 0;
+    int Walk_AnimID = 0;
+    int Push_AnimID = 0;
+    int Pull_AnimID = 0;
+    int CrouchIdle_AnimID = 0;
+    int CrouchWalk_AnimID = 0;
+    int Death_AnimID = 0;
+    int HideIdle_AnimID = 0;
+    int HideWalk_AnimID = 0;
+    int Throw_AnimID = 0;
+    int Throw2_AnimID = 0;
+    int TorsoIdle_AnimID = 3;
+    int TorsoThrow_AnimID = 0;
+    EventList Start_Events;
+    float Throw_Delay = 0.1f;
+    float Throw_DelayRange = 0.1f;
+    float Min_Throw_Angle = 1.1f;
+    float Max_Throw_Angle = 1.3f;
+    Vector2D Throw_Offset{0.0f, 0.06f};
+    float Angle_Offset = 0.7f;
+    Vector2D Pivot_Offset{-0.0025f, 0.02f};
+    float Aim_Dist = 4.5f;
+    float Max_Throw_Dist = 0.35f;
+    float Min_Throw_Dist = 0.05f;
+    std::vector<int> Walk_Footsteps;
+    std::vector<int> Crouch_Footsteps;
+    float Walk_Footstep_Interval = 0.3f;
+    float Crouch_Footstep_Interval = 0.3f;
+    int Death_Prefab_ID = 1;
+    int Hide_Prefab_ID = 2;
+    int Throw_Prefab_ID = 3;
+    int ThrowArm_Prefab_ID = 4;
+    EventList Pickup_Events;
+    EventList Footstep_Events;
+    bool Toggle_Breath = false;
+    int Low_Breath_Loop = 0;
+    int Low_Breath_End = 0;
+    int High_Breath_Loop = 0;
+    int High_Breath_End = 0;
+    float Breath_Range = 0.0f;
+    float Raycast_Dist = 0.008f;
+    float Pickup_Offset = 0.015f;
+
+private:
+    void RegisterFields();
+
+    // Callables.
+    void Set_Location(Vector2D position) { SetBodyPosition(position); }
+    void Play_Walk(float interval);
+    void Stop_Walk();
+    void Switch_Breath_On() { Toggle_Breath = true; }
+    void Player_Death();
+
+    // Movement.
+    bool HasWalkInput() const;
+    void AddWalkingForce(float dt);
+    void HandleInput(float dt);
+    void HandleWalking(float dt);
+    // Walking animation and sound when walking starts.
+    void StartWalking();
+    void StopWalking();
+    void UpdateRays();
+    void DebugDrawRays() const;
+    // Unforced animation change.
+    void ChangeAnimation(int state);
+    // Walking or standing pose after crouching or hiding ends.
+    void StandUpAnimation();
+    void SetFacing(bool left);
+    void PlaySound(int index);
+    void StartLoop(int index);
+    void StopLoop(int index);
+    void UpdateLight();
+
+    // Interaction.
+    void HandleInteractionInput();
+    // Uses the first touched object.
+    void UseTouched();
+    // Measures the foot rays against a blocking body the player touches.
+    void TestFootRays(const RigidBodyC& other);
+    void TouchLight(Entity& light);
+
+    // Death.
+    void PlaceDeathObject(Entity& object, const Entity* killer);
+    bool FacesKiller(const Entity& killer) const;
+
+    // Footsteps and breathing.
+    void PlayRandom(const std::vector<int>& sounds);
+    // A loop when the footstep list is empty, else timed footsteps from the list.
+    void StartFootsteps(const std::vector<int>& footsteps, int loop, float interval);
+    void PlayFootstep();
+    bool IsEnemyNear(ComponentType type, float x, float range) const;
+    void UpdateBreathing();
+
+    MeshC* mesh_ = nullptr;
+    RigidBodyC* body_ = nullptr;
+    AnimatorC* animator_ = nullptr;
+    TransformC* transform_ = nullptr;
+    ControllerC* controller_ = nullptr;
+    SoundC* sound_ = nullptr;
+    CreatorC* creator_ = nullptr;
+    ShadowC* shadow_ = nullptr;
+
+    bool flipped_ = false;
+    bool walking_ = false;
+    bool crouched_ = false;
+    bool inSpot_ = false;
+    bool inCover_ = false;
+    bool carrying_ = false;
+    bool controlsEnabled_ = true;
+    bool dead_ = false;
+    bool aiming_ = false;
+    bool lit_ = false;
+    EntityHandle currentLight_;
+    bool interacted_ = false;
+    std::vector<EntityHandle> touched_;
+    Vector2D bodySize_;
+    bool highBreath_ = false;
+
+    Ray footRays_[2];
+    Ray forwardRay_;
+    Timer footstepTimer_;
+    Timer walkEventTimer_;
+};

@@ -5,6 +5,7 @@
 #include "physics/UPhysics.h"
 #include "world/TransformC.h"
 
+#include <algorithm>
 #include <cmath>
 
 RigidBodyC::RigidBodyC()
@@ -71,6 +72,11 @@ void RigidBodyC::SyncTransform()
 {
     if (transform != nullptr)
         transform->position = Position;
+}
+
+void RigidBodyC::RemoveRay(const Ray* ray)
+{
+    rays.erase(std::remove(rays.begin(), rays.end(), ray), rays.end());
 }
 
 void RigidBodyC::SetPosition(const Vector2D& p)

@@ -37,6 +37,7 @@ public:
     void AddForce(const Vector2D& f) { force += f; }
     // The caller keeps the ray; it must outlive its place in this body.
     void AddRay(Ray* ray) { rays.push_back(ray); }
+    void RemoveRay(const Ray* ray);
     const std::vector<Ray*>& GetRays() const { return rays; }
 
     // The box centred on the transform (on Position while no transform is linked).

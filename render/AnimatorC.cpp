@@ -7,6 +7,7 @@
 #include "render/MeshC.h"
 #include "render/RenderLog.h"
 #include "world/Entity.h"
+#include "world/FieldDescriptor.h"
 
 namespace {
 
@@ -313,6 +314,13 @@ void AnimatorC::SetFrameTime(int time)
     frameTime_ = time;
     std::fill(frameTimes_.begin(), frameTimes_.end(), time);
     ApplySpecialTimes();
+}
+
+void AnimatorC::SetDefaultState(int state)
+{
+    defaultState_ = state;
+    if (FieldDescriptor<int>* field = FindFieldOf(GetFields().ints, defaultState_))
+        field->cache = state;
 }
 
 void AnimatorC::PlayOnceThen(int state)

@@ -39,6 +39,8 @@ public:
     // The current state plays to its end, then state follows and loops.
     void PlayOnceThen(int state);
     void SetPersistentState(int state) { persistentState_ = state; }
+    // Sets Default_State and its saved copy, so that clones and saves carry it.
+    void SetDefaultState(int state);
     // The next frame to be shown.
     int GetCurrentFrame() const { return frameCounter_; }
     int GetCurrentState() const { return currentState_; }

@@ -29,6 +29,9 @@ public:
     Mesh* AddAfterimage(float lifetime);
     size_t AfterimageCount() const { return afterimages_.size(); }
     Mesh& GetMesh() { return mesh_; }
+    // The offset from the transform; the sprite follows it at its next update.
+    const Vector2D& GetOffset() const { return offset_; }
+    void SetOffset(const Vector2D& offset) { offset_ = offset; }
     const Mesh& GetMesh() const { return mesh_; }
     bool IsFlickering() const { return flickering_; }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "WorldTestSupport.h"
 #include "events/Event.h"
 #include "world/Component.h"
@@ -9,15 +12,33 @@ namespace {
 
 // Kinds whose own code exists; every other kind is only its type number and name for now.
 bool IsBuiltComponent(ComponentType type) {
-    return type == ComponentTypes::None || type == ComponentTypes::Identifier || type == ComponentTypes::Transform ||
-           type == ComponentTypes::Rigidbody || type == ComponentTypes::Sound || type == ComponentTypes::Mesh ||
-           type == ComponentTypes::Animator || type == ComponentTypes::Light || type == ComponentTypes::LineEmitter ||
-           type == ComponentTypes::ParticleSystem || type == ComponentTypes::Ripple ||
-           type == ComponentTypes::Shadow || type == ComponentTypes::Text || type == ComponentTypes::EventObject ||
-           type == ComponentTypes::SimpleTimer || type == ComponentTypes::Button ||
-           type == ComponentTypes::ButtonManager || type == ComponentTypes::Creator ||
-           type == ComponentTypes::Controller || type == ComponentTypes::Socket || type == ComponentTypes::Hidable ||
-           type == ComponentTypes::DebugController || type == ComponentTypes::HUD;
+    const ComponentType built[] = {
+        ComponentTypes::None,
+        ComponentTypes::Animator,
+        ComponentTypes::Button,
+        ComponentTypes::ButtonManager,
+        ComponentTypes::Controller,
+        ComponentTypes::Creator,
+        ComponentTypes::DebugController,
+        ComponentTypes::EventObject,
+        ComponentTypes::HUD,
+        ComponentTypes::Hidable,
+        ComponentTypes::Identifier,
+        ComponentTypes::Light,
+        ComponentTypes::LineEmitter,
+        ComponentTypes::Mesh,
+        ComponentTypes::ParticleSystem,
+        ComponentTypes::Player,
+        ComponentTypes::Rigidbody,
+        ComponentTypes::Ripple,
+        ComponentTypes::Shadow,
+        ComponentTypes::SimpleTimer,
+        ComponentTypes::Socket,
+        ComponentTypes::Sound,
+        ComponentTypes::Text,
+        ComponentTypes::Transform,
+    };
+    return std::find(std::begin(built), std::end(built), type) != std::end(built);
 }
 
 TEST(ComponentFactory, EveryNameMakesItsKind) {

@@ -8,12 +8,12 @@ namespace {
 
 TEST(SaveGuard, RefusesObjectsHoldingPlaceholderComponents) {
     auto identifier = CreateComponent(ComponentTypes::Identifier);
-    auto player = CreateComponent(ComponentTypes::Player);
+    auto npc = CreateComponent(ComponentTypes::NPC);
     EXPECT_TRUE(MaySaveOver("SaveFile/Level1.xml", {identifier.get()}));
 
     LogCapture log;
-    EXPECT_FALSE(MaySaveOver("SaveFile/Level1.xml", {identifier.get(), player.get()}));
-    EXPECT_EQ(log.CountContaining("ERROR:: Not saving SaveFile/Level1.xml: the Player component is not built yet"), 1);
+    EXPECT_FALSE(MaySaveOver("SaveFile/Level1.xml", {identifier.get(), npc.get()}));
+    EXPECT_EQ(log.CountContaining("ERROR:: Not saving SaveFile/Level1.xml: the NPC component is not built yet"), 1);
     EXPECT_EQ(log.Lines().size(), 1u);
 }
 
