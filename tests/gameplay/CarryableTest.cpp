@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "ObjectLevel.h"
+#include "gameplay/CarryableC.h"
+#include "gameplay/PlayerC.h"
+#include "physics/RigidBodyC.h"
+#include "render/MeshC.h"
+#include "support/LogCapture.h"
+#include "world/Entity.h"
+#include "world/TransformC.h"
+
+using namespace ObjectXml;
+
+namespace {
+
+using Trace = std::vector<std::string>;
+
+constexpr float kTile = 0.01459f;
+// The floor and the walls are on layer 0, the player on 1 and the crate on 2; the player and the
+// crate overlap while it holds it, so their layers do not push them apart.
+constexpr int kPlayerLayer = 1;
+constexpr int kCrateLayer = 2;
+
+struct CrateSetup {
+    float pushOffset = 0.003f;
+    float extraOffset = 0.0f;
+    float meshWidth = 2.0f;
+    float playerMeshWidth = 1.0f;
+};
+
+std::string CrateXml(const CrateSetup& setup) {
+    return "<Carry><floats><Push_offset>" + std::to_string(setup.pushOffset) + "</Push_offset><Extra_offset>" +
+           std::to_string(setup.extraOffset) + "</Extra_offset></floats><vecEvents>" +
+           TaggedList("Indicate_Trigger", "show") + TaggedList("Stop_Indicate", "hide") + "</vecEvents></Carry>";
+}
+
+// A floor from column 5 to 34 on row 2 (or only up to column 14 with a ledge), the player standing
+// on it at column 10 and a crate two tiles wide at column 14, and any further objects.
+class Carrying : public ::testing::Test {
+protected:
+    void Load(const CrateSetup& setup = {}, const std::string& more = "", bool ledge = false) {
+        const std::string floor = ledge ? Gridbox(10, 2, Identifier("floor") + Body(10, 1, 0))
+                                        : Gridbox(20, 2, Identifier("floor") + Body(30, 1, 0));
+        level.Load(Level(floor +
+                             Gridbox(10, 4, Identifier("player") + Body(1, 2, 1, kPlayerLayer, true) +
+                                                Sprite(setup.playerMeshWidth, 2) + "<Player/>") +
+                             Gridbox(14, 4, Identifier("crate") + Body(2, 2, 1, kCrateLayer) + Sprite(setup.meshWidth, 2) +
+                                                CrateXml(setup)) +
+                             more,
+                         {{kPlayerLayer, kCrateLayer}}));
+        level.Steps(30); // everything comes to rest on the floor
+    }
+
+    RigidBodyC& Player() { return level.BodyOf("player"); }
+    RigidBodyC& Crate() { return level.BodyOf("crate"); }
+    CarryableC& Carry() { return *level.Get("crate").GetComponent<CarryableC>(); }
+    PlayerC* Carrier() { return level.Get("player").GetComponent<PlayerC>(); }
+    void Face(bool left) { level.Get("player").GetComponent<MeshC>()->SetFacingLeft(left); }
+    // The crate's x minus the player's x.
+    float Gap() { return Crate().Position.x - Player().Position.x; }
+    // One step in which the player walked dx.
+    void Walk(float dx) {
+        Player().Translate(Vector2D(dx, 0.0f));
+        level.Step();
+    }
+
+    ObjectLevel level;
+};
+
+TEST_F(Carrying, GrabPutsThePlayerBesideTheObjectOnTheSideItFacesAndTheObjectKeepsItsDistance) {
+    const struct {
+        bool facingLeft;
+        CrateSetup setup;
+    } cases[] = {
+        {false, {}},
+        {true, {}},
+        {false, {0.005f, 0.002f, 3.0f, 1.0f}},
+        {true, {0.0f, 0.001f, 2.0f, -1.5f}}, // a mirrored player mesh counts by its size
+    };
+    for (const auto& c : cases) {
+        Load(c.setup);
+        Face(c.facingLeft);
+        const float crateX = Crate().Position.x;
+        const float playerY = Player().Position.y;
+        const float distance =
+            std::fabs(c.setup.playerMeshWidth) * kTile * 0.25f + c.setup.meshWidth * kTile * 0.5f + c.setup.extraOffset;
+        const float side = c.facingLeft ? 1.0f : -1.0f;
+
+        Carry().Grab(Carrier());
+        EXPECT_TRUE(Carry().IsCarried());
+        EXPECT_EQ(Carry().GetGrabFacing(), c.facingLeft);
+        EXPECT_NEAR(Player().Position.x, crateX + side * distance, 1e-6f) << c.facingLeft;
+        EXPECT_FLOAT_EQ(Player().Position.y, playerY);
+        EXPECT_FLOAT_EQ(level.Get("player").GetTransform().position.x, Player().Position.x);
+
+        for (int i = 0; i < 20; ++i) {
+            Walk(-side * 0.001f);
+            EXPECT_NEAR(Gap(), -side * (distance + c.setup.pushOffset), 1e-6f) << c.facingLeft << " step " << i;
+        }
+        EXPECT_TRUE(Carry().IsCarried());
+    }
+}
+
+TEST_F(Carrying, TurningKeepsThePlayerOnItsSideAndPullsFromCloser) {
+    Load();
+    Face(false);
+    Carry().Grab(Carrier());
+    const float pushing = Crate().Position.x - Player().Position.x;
+    ASSERT_GT(pushing, 0.0f);
+
+    // Turned to walk away: it pulls from the same side, 0.01 closer.
+    Face(true);
+    Carry().Reposition(false);
+    EXPECT_NEAR(Crate().Position.x - Player().Position.x, pushing - 0.01f, 1e-6f);
+    for (int i = 0; i < 10; ++i) {
+        Walk(-0.001f);
+    }
+    EXPECT_NEAR(Gap(), pushing - 0.01f + 0.003f, 1e-6f) << "the crate follows the pull";
+    EXPECT_FALSE(Carry().GetGrabFacing());
+
+    // Turned back: it pushes again from the full distance.
+    Face(false);
+    Carry().Reposition(true);
+    EXPECT_NEAR(Crate().Position.x - Player().Position.x, pushing, 1e-6f);
+    Walk(0.001f);
+    EXPECT_NEAR(Gap(), pushing + 0.003f, 1e-6f);
+    EXPECT_TRUE(Carry().IsCarried());
+}
+
+TEST_F(Carrying, AWallStopsTheObjectUntilThePlayerTurnsAndTheFloorNeverDoes) {
+    Load({}, Gridbox(22, 4, Identifier("wall") + Body(1, 4, 0)));
+    const float wallLeft = level.BodyOf("wall").GetBoundingBox().GetMin().x;
+    Face(false);
+    Carry().Grab(Carrier());
+    int steps = 0;
+    while (!Carry().IsBlocked() && steps < 400) {
+        EXPECT_LT(Crate().GetBoundingBox().GetMax().x, wallLeft + 0.003f) << "resting on the floor does not block";
+        Walk(0.0005f);
+        ++steps;
+    }
+    ASSERT_TRUE(Carry().IsBlocked());
+    const float stopped = Crate().Position.x;
+    for (int i = 0; i < 10; ++i) {
+        level.Step(); // the player does not walk on while blocked
+    }
+    EXPECT_FLOAT_EQ(Crate().Position.x, stopped);
+    EXPECT_TRUE(Carry().IsBlocked());
+
+    // Turning away frees it in the next step; only the step after moves it.
+    Face(true);
+    Carry().Reposition(false);
+    level.Step();
+    EXPECT_FALSE(Carry().IsBlocked());
+    EXPECT_FLOAT_EQ(Crate().Position.x, stopped);
+    for (int i = 0; i < 10; ++i) {
+        Walk(-0.001f);
+    }
+    EXPECT_LT(Crate().Position.x, stopped - 0.005f);
+    EXPECT_FALSE(Carry().IsBlocked());
+}
+
+TEST_F(Carrying, AnObjectPushedOffALedgeIsLetGoAtOnce) {
+    Load({}, "", true);
+    const float restY = Crate().Position.y;
+    Face(false);
+    Carry().Grab(Carrier());
+    int steps = 0;
+    while (Crate().Position.y == restY && steps < 400) {
+        Walk(0.001f);
+        ++steps;
+    }
+    ASSERT_LT(Crate().Position.y, restY) << "the crate went over the edge";
+    EXPECT_TRUE(Carry().IsCarried()) << "not yet seen by the crate";
+    Walk(0.001f);
+    EXPECT_FALSE(Carry().IsCarried());
+    const float fallenX = Crate().Position.x;
+    Walk(0.001f);
+    EXPECT_FLOAT_EQ(Crate().Position.x, fallenX) << "no longer follows the player";
+}
+
+TEST_F(Carrying, IndicationRunsEachListOncePerChange) {
+    Load();
+    Carry().StartIndicate(Carrier());
+    Carry().StartIndicate(Carrier());
+    Carry().StopIndicate();
+    Carry().StopIndicate();
+    level.Steps(2);
+    EXPECT_EQ(ObjectLevel::Trace(), (Trace{"show", "hide"}));
+
+    // Grabbing stops it; a carried object does not start it again.
+    Carry().StartIndicate(Carrier());
+    Carry().Grab(Carrier());
+    Carry().StartIndicate(Carrier());
+    level.Steps(2);
+    EXPECT_EQ(ObjectLevel::Trace(), (Trace{"show", "hide"}));
+    EXPECT_FALSE(Carry().IsIndicating());
+    Carry().Release();
+    EXPECT_FALSE(Carry().IsCarried());
+}
+
+TEST_F(Carrying, ThePlayerLeavingTheObjectStopsItsIndication) {
+    // The player stands against the crate, then walks off to the left.
+    Load({}, Gridbox(30, 4, Identifier("other") + Body(1, 2, 1, 0, true) + Sprite(1, 2)));
+    Player().SetPosition(Vector2D(Crate().Position.x - 0.02f, Player().Position.y));
+    level.Step();
+    Carry().StartIndicate(Carrier());
+    level.Step();
+    EXPECT_EQ(ObjectLevel::Trace(), (Trace{"show"}));
+    for (int i = 0; i < 10; ++i) {
+        Walk(-0.002f);
+    }
+    EXPECT_EQ(ObjectLevel::Trace(), (Trace{"hide"}));
+    EXPECT_FALSE(Carry().IsIndicating());
+
+    // Another object's contact ending leaves it on.
+    Carry().StartIndicate(Carrier());
+    RigidBodyC& other = level.BodyOf("other");
+    other.SetPosition(Vector2D(Crate().Position.x + 0.02f, other.Position.y));
+    level.Step();
+    other.SetPosition(Vector2D(Crate().Position.x + 0.2f, other.Position.y));
+    level.Steps(3);
+    EXPECT_EQ(ObjectLevel::Trace(), (Trace{"show"}));
+    EXPECT_TRUE(Carry().IsIndicating());
+}
+
+TEST_F(Carrying, DisableCarryLetsGoAndSwitchesTheObjectOffUntilEnabled) {
+    Load();
+    Carry().StartIndicate(Carrier());
+    Face(false);
+    Carry().Grab(Carrier());
+    Carry().StartIndicate(Carrier());
+    ObjectLevel::Trace();
+    Entity& crate = level.Get("crate");
+
+    ObjectLevel::Call(CarryableC::kType, "Disable_Carry", crate);
+    EXPECT_FALSE(Carry().IsCarried());
+    EXPECT_TRUE(Carry().IsDisabled());
+    const float x = Crate().Position.x;
+    Walk(0.001f);
+    EXPECT_FLOAT_EQ(Crate().Position.x, x) << "let go";
+    Carry().StartIndicate(Carrier());
+    EXPECT_FALSE(Carry().IsIndicating());
+
+    ObjectLevel::Call(CarryableC::kType, "Enable_Carry", crate);
+    EXPECT_FALSE(Carry().IsDisabled());
+    Carry().StartIndicate(Carrier());
+    EXPECT_TRUE(Carry().IsIndicating());
+    Carry().Grab(Carrier());
+    Walk(0.001f);
+    EXPECT_TRUE(Carry().IsCarried());
+    EXPECT_GT(Crate().Position.x, x);
+
+    LogCapture log;
+    ObjectLevel::Call(CarryableC::kType, "Disable_Carry", level.Get("floor"));
+    EXPECT_EQ(log.CountContaining("Could not find function!"), 1);
+}
+
+TEST_F(Carrying, DisablingAFreeObjectStillStopsItsIndication) {
+    Load();
+    Carry().StartIndicate(Carrier());
+    ObjectLevel::Call(CarryableC::kType, "Disable_Carry", level.Get("crate"));
+    level.Step();
+    EXPECT_EQ(ObjectLevel::Trace(), (Trace{"show", "hide"}));
+    EXPECT_FALSE(Carry().IsCarried());
+}
+
+TEST_F(Carrying, TheObjectFallsFromWhereItIsPlaced) {
+    level.Load(Level(Gridbox(20, 2, Identifier("floor") + Body(30, 1, 0)) +
+                     Gridbox(14, 10, Identifier("crate") + Body(2, 2) + Sprite(2, 2) + "<Carry/>")));
+    const float startY = Crate().Position.y;
+    level.Steps(120);
+    EXPECT_TRUE(Crate().HasGravity);
+    EXPECT_LT(Crate().Position.y, startY - 0.1f);
+    EXPECT_NEAR(Crate().GetBoundingBox().GetMin().y, level.BodyOf("floor").GetBoundingBox().GetMax().y, 0.001f);
+}
+
+} // namespace
