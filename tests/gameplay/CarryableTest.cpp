@@ -35,7 +35,7 @@ struct CrateSetup {
 std::string CrateXml(const CrateSetup& setup) {
     return "<Carry><floats><Push_offset>" + std::to_string(setup.pushOffset) + "</Push_offset><Extra_offset>" +
            std::to_string(setup.extraOffset) + "</Extra_offset></floats><vecEvents>" +
-           TaggedList("Indicate_Trigger", "show") + TaggedList("Stop_Indicate", "hide") + "</vecEvents></Carry>";
+           TaggedList("Indicate_Trigger", {"show"}) + TaggedList("Stop_Indicate", {"hide"}) + "</vecEvents></Carry>";
 }
 
 // A floor from column 5 to 34 on row 2 (or only up to column 14 with a ledge), the player standing
@@ -43,12 +43,12 @@ std::string CrateXml(const CrateSetup& setup) {
 class Carrying : public ::testing::Test {
 protected:
     void Load(const CrateSetup& setup = {}, const std::string& more = "", bool ledge = false) {
-        const std::string floor = ledge ? Gridbox(10, 2, Identifier("floor") + Body(10, 1, 0))
-                                        : Gridbox(20, 2, Identifier("floor") + Body(30, 1, 0));
+        const std::string floor = ledge ? Gridbox(10, 2, Identifier("floor") + Body({10, 1, 0}))
+                                        : Gridbox(20, 2, Identifier("floor") + Body({30, 1, 0}));
         level.Load(Level(floor +
-                             Gridbox(10, 4, Identifier("player") + Body(1, 2, 1, kPlayerLayer, true) +
+                             Gridbox(10, 4, Identifier("player") + Body({1, 2, 1, kPlayerLayer, true}) +
                                                 Sprite(setup.playerMeshWidth, 2) + "<Player/>") +
-                             Gridbox(14, 4, Identifier("crate") + Body(2, 2, 1, kCrateLayer) + Sprite(setup.meshWidth, 2) +
+                             Gridbox(14, 4, Identifier("crate") + Body({2, 2, 1, kCrateLayer}) + Sprite(setup.meshWidth, 2) +
                                                 CrateXml(setup)) +
                              more,
                          {{kPlayerLayer, kCrateLayer}}));
@@ -132,7 +132,7 @@ TEST_F(Carrying, TurningKeepsThePlayerOnItsSideAndPullsFromCloser) {
 }
 
 TEST_F(Carrying, AWallStopsTheObjectUntilThePlayerTurnsAndTheFloorNeverDoes) {
-    Load({}, Gridbox(22, 4, Identifier("wall") + Body(1, 4, 0)));
+    Load({}, Gridbox(22, 4, Identifier("wall") + Body({1, 4, 0})));
     const float wallLeft = level.BodyOf("wall").GetBoundingBox().GetMin().x;
     Face(false);
     Carry().Grab(Carrier());
@@ -204,7 +204,7 @@ TEST_F(Carrying, IndicationRunsEachListOncePerChange) {
 
 TEST_F(Carrying, ThePlayerLeavingTheObjectStopsItsIndication) {
     // The player stands against the crate, then walks off to the left.
-    Load({}, Gridbox(30, 4, Identifier("other") + Body(1, 2, 1, 0, true) + Sprite(1, 2)));
+    Load({}, Gridbox(30, 4, Identifier("other") + Body({1, 2, 1, 0, true}) + Sprite(1, 2)));
     Player().SetPosition(Vector2D(Crate().Position.x - 0.02f, Player().Position.y));
     level.Step();
     Carry().StartIndicate(Carrier());
@@ -269,8 +269,8 @@ TEST_F(Carrying, DisablingAFreeObjectStillStopsItsIndication) {
 }
 
 TEST_F(Carrying, TheObjectFallsFromWhereItIsPlaced) {
-    level.Load(Level(Gridbox(20, 2, Identifier("floor") + Body(30, 1, 0)) +
-                     Gridbox(14, 10, Identifier("crate") + Body(2, 2) + Sprite(2, 2) + "<Carry/>")));
+    level.Load(Level(Gridbox(20, 2, Identifier("floor") + Body({30, 1, 0})) +
+                     Gridbox(14, 10, Identifier("crate") + Body({2, 2}) + Sprite(2, 2) + "<Carry/>")));
     const float startY = Crate().Position.y;
     level.Steps(120);
     EXPECT_TRUE(Crate().HasGravity);

@@ -59,11 +59,12 @@ std::string Gridbox(int column, int row, const std::string& components) {
 
 std::string Identifier(const std::string& id) { return "<Identifier><strings><ID>" + id + "</ID></strings></Identifier>"; }
 
-std::string Body(float cellsWide, float cellsHigh, float mass, int layer, bool gravity, bool blocking) {
-    return "<Rigidbody><floats><Mass>" + std::to_string(mass) + "</Mass></floats><ints><Layer>" +
-           std::to_string(layer) + "</Layer></ints><bools><Blocking>" + Bool(blocking) + "</Blocking><HasGravity>" +
-           Bool(gravity) + "</HasGravity><Logic_Distance>false</Logic_Distance></bools><vec2ds><Hitbox_Size x=\"" +
-           std::to_string(cellsWide) + "\" y=\"" + std::to_string(cellsHigh) + "\"/></vec2ds></Rigidbody>";
+std::string Body(const BodySpec& spec) {
+    return "<Rigidbody><floats><Mass>" + std::to_string(spec.mass) + "</Mass><Restituition>" +
+           std::to_string(spec.restitution) + "</Restituition></floats><ints><Layer>" + std::to_string(spec.layer) +
+           "</Layer></ints><bools><Blocking>" + Bool(spec.blocking) + "</Blocking><HasGravity>" + Bool(spec.gravity) +
+           "</HasGravity><Logic_Distance>false</Logic_Distance></bools><vec2ds><Hitbox_Size x=\"" +
+           std::to_string(spec.cellsWide) + "\" y=\"" + std::to_string(spec.cellsHigh) + "\"/></vec2ds></Rigidbody>";
 }
 
 std::string Sprite(float scaleX, float scaleY) {
@@ -71,8 +72,12 @@ std::string Sprite(float scaleX, float scaleY) {
            "\"/></vec2ds></Mesh>";
 }
 
-std::string TaggedList(const std::string& name, const std::string& tag) {
-    return "<" + name + " size=\"1\"><Wait><strings><Tag>" + tag + "</Tag></strings></Wait></" + name + ">";
+std::string TaggedList(const std::string& name, const std::vector<std::string>& tags) {
+    std::string events;
+    for (const std::string& tag : tags) {
+        events += "<Wait><strings><Tag>" + tag + "</Tag></strings></Wait>";
+    }
+    return "<" + name + " size=\"" + std::to_string(tags.size()) + "\">" + events + "</" + name + ">";
 }
 
 } // namespace ObjectXml
@@ -83,6 +88,7 @@ ObjectLevel::ObjectLevel() : tagEvents_(EventFactories(), EventTypes::Wait, &Cre
     GlobalState& global = Model::Instance()->GetGlobalState();
     global.respawn = false;
     global.doorId = -1;
+    global.ClearAllSavedValues();
 }
 
 ObjectLevel::~ObjectLevel() {

@@ -28,12 +28,19 @@ struct LayerPair {
 std::string Level(const std::string& gridboxes, const std::vector<LayerPair>& apart = {});
 std::string Gridbox(int column, int row, const std::string& components);
 std::string Identifier(const std::string& id);
-// Mass 0 makes the body static.
-std::string Body(float cellsWide, float cellsHigh, float mass = 1.0f, int layer = 0, bool gravity = false,
-                 bool blocking = true);
+struct BodySpec {
+    float cellsWide = 1.0f;
+    float cellsHigh = 1.0f;
+    float mass = 1.0f; // 0 makes the body static
+    int layer = 0;
+    bool gravity = false;
+    bool blocking = true;
+    float restitution = 0.0f;
+};
+std::string Body(const BodySpec& spec);
 std::string Sprite(float scaleX, float scaleY);
-// An event list whose every run records the tag (see ObjectLevel::Trace).
-std::string TaggedList(const std::string& name, const std::string& tag);
+// An event list of one event per tag; each records its tag when it starts (see ObjectLevel::Trace).
+std::string TaggedList(const std::string& name, const std::vector<std::string>& tags);
 } // namespace ObjectXml
 
 // A level loaded as a scene space loads it, with the engine's physics world built over it.
