@@ -2,22 +2,13 @@
 
 #include "events/EventObject.h"
 #include "physics/RigidBodyC.h"
+#include "support/TagEvent.h"
 #include "world/IdentifierC.h"
 
 namespace {
 
-std::vector<std::string> trace;
-
-// Stands in for "Wait" in these tests: records its tag when it starts and is done at once.
-class TagEvent final : public Event {
-public:
-    TagEvent() { AddField("Tag", &tag, ""); }
-    void Start() override {
-        trace.push_back(tag);
-        SetDone();
-    }
-    std::string tag;
-};
+// "Wait" stands for the tag event in these tests.
+std::vector<std::string>& trace = TagEvent::Recorded();
 
 std::string Tag(const std::string& tag) { return "<Wait><strings><Tag>" + tag + "</Tag></strings></Wait>"; }
 

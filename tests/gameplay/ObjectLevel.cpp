@@ -6,25 +6,13 @@
 #include "core/Model.h"
 #include "physics/RigidBodyC.h"
 #include "physics/UPhysics.h"
+#include "support/TagEvent.h"
 #include "world/Component.h"
 #include "world/Entity.h"
 #include "world/GeneralCallableFunction.h"
 #include "world/IdentifierC.h"
 
 namespace {
-
-std::vector<std::string> trace;
-
-// Records its tag when it starts and is done at once.
-class TagEvent final : public Event {
-public:
-    TagEvent() { AddField("Tag", &tag, ""); }
-    void Start() override {
-        trace.push_back(tag);
-        SetDone();
-    }
-    std::string tag;
-};
 
 std::string Bool(bool value) { return value ? "true" : "false"; }
 
@@ -83,7 +71,7 @@ std::string TaggedList(const std::string& name, const std::vector<std::string>& 
 } // namespace ObjectXml
 
 ObjectLevel::ObjectLevel() : tagEvents_(EventFactories(), EventTypes::Wait, &Create<TagEvent, Event>) {
-    trace.clear();
+    TagEvent::Recorded().clear();
     Model::Instance()->GetPhysics().Clear();
     GlobalState& global = Model::Instance()->GetGlobalState();
     global.respawn = false;
@@ -141,6 +129,6 @@ void ObjectLevel::Call(ComponentType type, const std::string& function, Entity& 
 
 std::vector<std::string> ObjectLevel::Trace() {
     std::vector<std::string> recorded;
-    recorded.swap(trace);
+    recorded.swap(TagEvent::Recorded());
     return recorded;
 }
