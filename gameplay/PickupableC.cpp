@@ -137,8 +137,9 @@ void PickupableC::Bounce(const RigidBodyC& other) {
 }
 
 bool PickupableC::IsLiveSocket(const Entity& other) {
+    const SocketC* socket = other.GetComponent<SocketC>();
     const EventObject* trigger = other.GetComponent<EventObject>();
-    return other.GetComponent<SocketC>() != nullptr && trigger != nullptr && !trigger->IsDisabled();
+    return socket != nullptr && socket->Ball_Collide && trigger != nullptr && !trigger->IsDisabled();
 }
 
 void PickupableC::OnCollision(Entity* other) {

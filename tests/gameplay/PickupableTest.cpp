@@ -341,19 +341,25 @@ TEST_F(Pickups, AThrowWhileThePulseCountsDownKeepsItsTimeAndStaysArmedForTheNext
     EXPECT_NEAR(run.FirstStep("pulse") - run.FirstStep("bounce"), 60, 1);
 }
 
-TEST_F(Pickups, StrikingASocketPulsesAtOnceAndSwitchesTheObjectOffUnlessItsTriggerIsOff) {
-    for (bool triggerOn : {true, false}) {
+TEST_F(Pickups, StrikingASocketPulsesAtOnceAndSwitchesTheObjectOffUnlessTheSocketOrItsTriggerIsOff) {
+    const struct {
+        bool ballCollide;
+        bool triggerOn;
+        bool strikes;
+    } cases[] = {{true, true, true}, {true, false, false}, {false, true, false}};
+    for (const auto& c : cases) {
         PickupSetup setup;
         setup.cooldown = 0.0f;
         setup.restitution = 0.8f;
         setup.enablePulse = false;
         Load(setup, Gridbox(12, 5, Identifier("socket") + Body({3, 1, 0, 0, false, true, 0.8f}) +
-                               "<Socket/><EventObject/>"));
-        level.Get("socket").GetComponent<EventObject>()->SetDisabled(!triggerOn);
+                                       "<Socket><bools><Ball_Collide>" + Bool(c.ballCollide) +
+                                       "</Ball_Collide></bools></Socket><EventObject/>"));
+        level.Get("socket").GetComponent<EventObject>()->SetDisabled(!c.triggerOn);
         level.BodyOf("player").SetPosition(Ball().Position);
         Pickup().Throw(Vector2D(), false);
         const Run run = Steps(240);
-        if (triggerOn) {
+        if (c.strikes) {
             // The bounce on the socket starts its list; the strike drops what is left of it.
             ASSERT_EQ(run.tags.size(), 2u);
             EXPECT_EQ(run.tags[0].second, "bounce");
@@ -361,7 +367,7 @@ TEST_F(Pickups, StrikingASocketPulsesAtOnceAndSwitchesTheObjectOffUnlessItsTrigg
             EXPECT_EQ(run.tags[0].first, run.tags[1].first);
             EXPECT_TRUE(Pickup().IsDisabled());
         } else {
-            EXPECT_EQ(run.Count("pulse"), 0);
+            EXPECT_EQ(run.Count("pulse"), 0) << c.ballCollide << c.triggerOn;
             EXPECT_GE(run.Count("bounce"), 2);
             EXPECT_EQ(run.Count("after"), run.Count("bounce"));
             EXPECT_FALSE(Pickup().IsDisabled());
