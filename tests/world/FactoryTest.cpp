@@ -14,6 +14,7 @@ namespace {
 bool IsBuiltComponent(ComponentType type) {
     const ComponentType built[] = {
         ComponentTypes::None,
+        ComponentTypes::Alert,
         ComponentTypes::Animator,
         ComponentTypes::Button,
         ComponentTypes::ButtonManager,
