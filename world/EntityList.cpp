@@ -7,6 +7,8 @@
 
 #include "core/LevelGrid.h"
 #include "core/Model.h"
+#include "gameplay/LevelTransitC.h"
+#include "gameplay/SavePointC.h"
 #include "physics/RigidBodyC.h"
 #include "physics/UPhysics.h"
 #include "platform/Clock.h"
@@ -45,6 +47,11 @@ void ReleaseCamera(const TransformC* target) {
     if (CurrentCamera() != nullptr) {
         Graphics::Current()->ReleaseCameraTarget(target);
     }
+}
+
+float HitboxHeight(const Entity& entity) {
+    const RigidBodyC* body = entity.GetComponent<RigidBodyC>();
+    return body != nullptr ? body->GetHitboxSize().y : 0.0f;
 }
 
 const std::vector<Component*>& NoComponents() {
@@ -224,7 +231,7 @@ void EntityList::SetupComponents() {
         levelName_ = global.nextSceneFile;
     }
     LevelSavedState& saved = global.LevelValues(levelName_);
-    Component* savePoint = nullptr;
+    SavePointC* savePoint = nullptr;
     for (const std::unique_ptr<Entity>& entity : entities_) {
         entity->LinkComponents();
         entity->GetTransform().position = GridIndexToWorld(entity->id);
@@ -232,7 +239,7 @@ void EntityList::SetupComponents() {
             RegisterComponent(component.get(), entity.get());
         }
         // Compared after registration, which may have moved the entity by half a tile.
-        Component* point = entity->GetComponent(ComponentTypes::SavePoint);
+        SavePointC* point = entity->GetComponent<SavePointC>();
         if (savePoint == nullptr && point != nullptr && global.respawn &&
             global.respawnPosition.x == entity->GetTransform().position.x) {
             savePoint = point;
@@ -257,14 +264,19 @@ void EntityList::SetupComponents() {
     PlacePlayer(savePoint);
 }
 
-void EntityList::PlacePlayer(Component* savePoint) {
+void EntityList::PlacePlayer(SavePointC* savePoint) {
     GlobalState& global = Model::Instance()->GetGlobalState();
     Vector2D cameraPosition;
     if (player_ != nullptr) {
         if (savePoint != nullptr && global.respawn && global.respawnPosition.x != GlobalState::kNoRespawn) {
             MovePlayer(global.respawnPosition);
+            savePoint->Revive();
+            savePoint->Save();
         }
         global.respawn = false;
+        if (global.doorId != -1) {
+            ArriveThroughDoor(global.doorId);
+        }
         if (CurrentCamera() != nullptr) {
             Graphics::Current()->FollowWithCamera(&player_->GetTransform());
         }
@@ -273,6 +285,22 @@ void EntityList::PlacePlayer(Component* savePoint) {
     if (camera_ != nullptr) {
         camera_->position = cameraPosition;
         camera_->easing = false;
+    }
+}
+
+void EntityList::ArriveThroughDoor(int doorId) {
+    for (Component* component : GetComponents(ComponentTypes::LevelTransit)) {
+        LevelTransitC& door = static_cast<LevelTransitC&>(*component);
+        if (door.Door_ID != doorId) {
+            continue;
+        }
+        const Entity& doorEntity = *door.GetOwner();
+        const Vector2D doorPosition = doorEntity.GetTransform().position;
+        // Standing on the door's bottom edge.
+        MovePlayer(Vector2D(doorPosition.x,
+                            doorPosition.y - HitboxHeight(doorEntity) / 2.0f + HitboxHeight(*player_) / 2.0f));
+        door.Arrive();
+        return;
     }
 }
 

@@ -22,6 +22,7 @@ class Input;
 class LevelSettings;
 class MeshObject;
 class RigidBodyC;
+class SavePointC;
 
 // The object store of one space: reads a file in the level format into entities, places them on
 // the level grid, registers them with the renderer and the physics world, owns them and advances
@@ -91,7 +92,10 @@ private:
     void LoadWindows(const tinyxml2::XMLElement& windows);
     void ApplySettings(LevelSettings& settings);
     void LoadEntity(const tinyxml2::XMLElement& element);
-    void PlacePlayer(Component* savePoint);
+    // Respawn at the chosen save point, then arrival through the door of the target door id.
+    void PlacePlayer(SavePointC* savePoint);
+    // The first door numbered doorId places the player on its bottom edge and runs its arrival events.
+    void ArriveThroughDoor(int doorId);
     void MovePlayer(const Vector2D& position);
     void RegisterBody(RigidBodyC& body, Entity& entity);
     void AdoptChildren(Entity& entity, std::vector<std::unique_ptr<Entity>>& adopted);

@@ -1,0 +1,155 @@
+#include <memory>
+#include <string>
+
+#include "GameplayFiles.h"
+#include "core/LevelGrid.h"
+#include "events/EventObject.h"
+#include "gameplay/LevelTransitC.h"
+#include "physics/RigidBodyC.h"
+#include "world/Entity.h"
+#include "world/EntityList.h"
+#include "world/TransformC.h"
+
+using namespace gameplay_xml;
+
+namespace {
+
+struct DoorLists {
+    std::string used;
+    std::string whenDisabled;
+    std::string arrival;
+};
+
+std::string Door(int id, bool enabled, const DoorLists& lists) {
+    return "<LevelTransit><bools><Enabled>" + std::string(enabled ? "true" : "false") +
+           "</Enabled></bools><ints><Door_ID>" + std::to_string(id) + "</Door_ID></ints><vecEvents>" +
+           Events("Event_List", lists.used) + Events("Events_When_Disabled", lists.whenDisabled) +
+           Events("Spawn_Events", lists.arrival) + "</vecEvents></LevelTransit>";
+}
+
+std::string SwitchLevels(const std::string& level, int door) {
+    return "<Switch_Levels><strings><Level>" + level + "</Level></strings><ints><Door_ID>" + std::to_string(door) +
+           "</Door_ID></ints></Switch_Levels>";
+}
+
+const std::string kEnableOnActivate =
+    "<EventObject><vecEvents><ActivateEvent><Activate_Function><strings><Object_ID/></strings><callableFunctions>"
+    "<Function componentType=\"LevelTransit\"><Enable/></Function></callableFunctions></Activate_Function>"
+    "</ActivateEvent></vecEvents></EventObject>";
+
+const std::string kPlayer = Identified("Player") + "<Player/>" + Body(1, 2);
+
+class LevelTransitTest : public GameplayFiles {
+protected:
+    LevelTransitC& LoadDoor(const std::string& components) {
+        space_ = LoadLevel("Door.xml", Gridbox(400, components));
+        return *space_->GetEntityList().GetEntities().front()->GetComponent<LevelTransitC>();
+    }
+
+    static Entity& Player(Space& space) { return *space.GetEntityList().GetPlayer(); }
+
+    std::unique_ptr<Space> space_;
+};
+
+} // namespace
+
+TEST_F(LevelTransitTest, UsingTheDoorRunsTheListItsStateChooses) {
+    const std::string next = Folder() + "/Next.xml";
+    const struct {
+        const char* name;
+        bool enabled;
+        DoorLists lists;
+        bool requested;
+        int door; // the target door afterwards; it was 7 before
+        int usedValue;
+        int disabledValue;
+    } cases[] = {
+        // The door's number is written after the switch event has started, and wins.
+        {"Enabled", true, {SwitchLevels(next, 5) + SetVariable("used", 1), SetVariable("disabled", 1), ""}, true, 2, 0, 0},
+        {"EnabledWithoutEvents", true, {"", SetVariable("disabled", 1), ""}, false, 7, 0, 0},
+        {"Disabled", false, {SwitchLevels(next, 5) + SetVariable("used", 1), SetVariable("disabled", 1), ""}, false, 7, 0, 1},
+    };
+    for (const auto& c : cases) {
+        LevelTransitC& door = LoadDoor(Door(2, c.enabled, c.lists));
+        Global().ClearGlobalVariables();
+        Global().levelChangeRequested = false;
+        Global().doorId = 7;
+        door.Transit();
+        EXPECT_EQ(Global().levelChangeRequested, c.requested) << c.name;
+        EXPECT_EQ(Global().doorId, c.door) << c.name;
+        EXPECT_EQ(Variable("used"), c.usedValue) << c.name;
+        EXPECT_EQ(Variable("disabled"), c.disabledValue) << c.name;
+        if (c.requested) {
+            EXPECT_EQ(Global().nextSceneFile, next) << c.name;
+            // The rest of the list follows in the next steps.
+            space_->GetEntityList().UpdateEntities(EntityList::kStep);
+            EXPECT_EQ(Variable("used"), 1) << c.name;
+        }
+    }
+}
+
+TEST_F(LevelTransitTest, EnableCallableOpensADisabledDoor) {
+    LevelTransitC& door = LoadDoor(Door(3, false, {SwitchLevels(Folder() + "/Next.xml", 3), SetVariable("disabled", 1), ""}) +
+                                   kEnableOnActivate);
+    door.Transit();
+    EXPECT_FALSE(Global().levelChangeRequested);
+    EXPECT_EQ(Variable("disabled"), 1);
+    space_->GetEntityList().UpdateEntities(EntityList::kStep);
+
+    door.GetOwner()->GetComponent<EventObject>()->Activate();
+    EXPECT_TRUE(door.Enabled);
+    space_->GetEntityList().UpdateEntities(EntityList::kStep);
+    door.Transit();
+    EXPECT_TRUE(Global().levelChangeRequested);
+    EXPECT_EQ(Global().doorId, 3);
+}
+
+TEST_F(LevelTransitTest, DoorSwitchesLevelAndThePlayerArrivesAtTheDoorOfTheSameNumber) {
+    const std::string second = Folder() + "/Second.xml";
+    Write("Second.xml",
+          "<Root>" + Gridbox(100, kPlayer) + Gridbox(900, Door(3, true, {"", "", SetVariable("door3", 1)}) + Body(2, 4)) +
+              Gridbox(1500, Door(1, true, {"", "", SetVariable("door1", 1)}) + Body(2, 4)) +
+              Gridbox(2100, Door(1, true, {"", "", SetVariable("secondDoor1", 1)}) + Body(2, 4)) + "</Root>");
+    std::unique_ptr<Space> first =
+        LoadLevel("First.xml", Gridbox(400, kPlayer) + Gridbox(600, Door(1, true, {SwitchLevels(second, 1), "", ""})));
+    first->GetEntityList().GetEntities().back()->GetComponent<LevelTransitC>()->Transit();
+    ASSERT_TRUE(Global().levelChangeRequested);
+    ASSERT_EQ(Global().nextSceneFile, second);
+    ASSERT_EQ(Global().doorId, 1);
+    first.reset();
+
+    std::unique_ptr<Space> next = LoadFile(Global().nextSceneFile);
+    const Entity& door = *next->GetEntityList().GetEntities()[2];
+    ASSERT_EQ(door.id, 1500);
+    // On the door's bottom edge: door 4 tiles high, player 2.
+    const Vector2D expected(door.GetTransform().position.x,
+                            door.GetTransform().position.y - 2.0f * kTileHeight + 1.0f * kTileHeight);
+    ExpectAt(Player(*next).GetTransform().position, expected);
+    ExpectAt(Player(*next).GetComponent<RigidBodyC>()->Position, expected);
+    EXPECT_EQ(Variable("door1"), 1);
+    EXPECT_EQ(Variable("door3"), 0);
+    EXPECT_EQ(Variable("secondDoor1"), 0);
+}
+
+TEST_F(LevelTransitTest, ATargetDoorThatIsMissingLeavesThePlayerWhereTheLevelPutsIt) {
+    const std::string doors = Gridbox(900, Door(3, true, {"", "", SetVariable("arrived", 1)}) + Body(2, 4));
+    const struct {
+        const char* name;
+        std::string level;
+        int door;
+    } cases[] = {
+        {"NoSuchDoor", Gridbox(100, kPlayer) + doors, 4},
+        {"NoDoorWanted", Gridbox(100, kPlayer) + doors, -1},
+        {"NoPlayer", doors, 3},
+    };
+    for (const auto& c : cases) {
+        Global().ClearGlobalVariables();
+        Global().doorId = c.door;
+        std::unique_ptr<Space> space = LoadLevel("Level.xml", c.level);
+        EXPECT_EQ(Variable("arrived"), 0) << c.name;
+        EXPECT_EQ(Global().doorId, c.door) << c.name;
+        if (Entity* player = space->GetEntityList().GetPlayer()) {
+            ExpectAt(player->GetTransform().position, Vector2D(GridIndexToWorld(100).x, GridIndexToWorld(100).y - kTileHeight / 2.0f));
+        }
+    }
+}
