@@ -3,6 +3,8 @@
 #include "core/LevelGrid.h"
 
 #include "physics/RigidBodyC.h"
+#include "support/TextFile.h"
+#include "world/IdentifierC.h"
 #include "physics/UPhysics.h"
 #include "world/TransformC.h"
 
@@ -198,6 +200,52 @@ TEST_F(MoveObjectRun, ATargetFreedWhileMovingEndsTheMove) {
     EXPECT_EQ(list.FindEntity("Crate"), nullptr);
     EXPECT_EQ(Steps(1000), 1);
     EXPECT_EQ(log.CountContaining("ERROR:: Move_Object: Moved object not found!"), 1);
+}
+
+// The runner with a creator of one template, and an entity without a creator.
+class SpawnRun : public LevelEventRun {
+protected:
+    SpawnRun() {
+        WriteTextFile("SaveFile/Prefabs/EventSpawned.xml",
+                      "<Root><Prefab Name=\"EventSpawned\">" + IdentifierXml("Spawned") + "</Prefab></Root>");
+        LoadLevel(Gridbox(60, 40,
+                          IdentifierXml("Runner") + "<Creator><vecstrings><Objects size=\"1\"><Item0>EventSpawned"
+                                                    "</Item0></Objects></vecstrings></Creator>") +
+                  Gridbox(70, 40, IdentifierXml("Bare")));
+    }
+
+    std::string SpawnEvent(int level) {
+        return "<Spawn_Item><ints><Level>" + std::to_string(level) + "</Level></ints></Spawn_Item>";
+    }
+    int Spawned() {
+        return static_cast<int>(std::count_if(list.GetEntities().begin(), list.GetEntities().end(),
+                                              [](const std::unique_ptr<Entity>& entity) {
+                                                  const IdentifierC* id = entity->GetComponent<IdentifierC>();
+                                                  return id != nullptr && id->id == "Spawned";
+                                              }));
+    }
+};
+
+TEST_F(SpawnRun, TheOwnersCreatorSpawnsTheChosenTemplateAtTheOwner) {
+    EXPECT_EQ(Run(SpawnEvent(0) + SpawnEvent(0)), 2);
+    list.UpdateEntities(kStep);
+    EXPECT_EQ(Spawned(), 2);
+    Entity* spawned = list.FindEntity("Spawned");
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_EQ(spawned->GetTransform().position.x, runner->GetTransform().position.x);
+    EXPECT_EQ(spawned->GetTransform().position.y, runner->GetTransform().position.y);
+}
+
+TEST_F(SpawnRun, ANumberOutsideTheTemplatesOrAnOwnerWithoutCreatorSpawnsNothingAndSaysSo) {
+    LogCapture log;
+    EXPECT_EQ(Run(SpawnEvent(5) + SpawnEvent(-1)), 2);
+    EXPECT_EQ(log.CountContaining("ERROR:: CreateObject failed: object index not found!"), 2);
+    runner = &Find("Bare");
+    EXPECT_EQ(Run(SpawnEvent(0)), 1);
+    EXPECT_EQ(log.CountContaining("ERROR:: Cannot spawn an item without a CreatorC component!"), 1);
+    EXPECT_EQ(log.ErrorLines().size(), 3u);
+    list.UpdateEntities(kStep);
+    EXPECT_EQ(Spawned(), 0);
 }
 
 // A crate falling onto nothing and a box falling after it, in a world where every layer collides.
