@@ -105,6 +105,12 @@ void TextC::Refresh(float alphaWhenInvisible)
 
 void TextC::Update(float) { Refresh(0.0f); }
 
+void TextC::Hide()
+{
+    color.w = 0.0f;
+    Update(0.0f);
+}
+
 void TextC::DebugDraw() { Refresh(kEditorAlpha); }
 
 void TextC::Exit() { RemoveTexts(); }

@@ -27,6 +27,8 @@ public:
 
     // The registered texts take the new text over at the next update.
     void Change_Text(std::string text) { displayText = std::move(text); }
+    // Alpha 0, shown at once.
+    void Hide();
 
     int GetTextId() const { return textId_; }
     int GetOutlineId() const { return outlineId_; }
