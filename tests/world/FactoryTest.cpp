@@ -26,10 +26,12 @@ bool IsBuiltComponent(ComponentType type) {
         ComponentTypes::HUD,
         ComponentTypes::Hidable,
         ComponentTypes::Identifier,
+        ComponentTypes::Interact,
         ComponentTypes::LevelTransit,
         ComponentTypes::Light,
         ComponentTypes::LineEmitter,
         ComponentTypes::Mesh,
+        ComponentTypes::Notes,
         ComponentTypes::ParticleSystem,
         ComponentTypes::Pickup,
         ComponentTypes::Player,
@@ -55,7 +57,8 @@ TEST(ComponentFactory, EveryNameMakesItsKind) {
         EXPECT_EQ(component->GetType(), type) << name;
         EXPECT_EQ(component->IsPlaceholder(), !IsBuiltComponent(type)) << name;
         EXPECT_EQ(component->GetOwner(), nullptr);
-        EXPECT_FALSE(component->IsDisabled());
+        // A text box is disabled while it is closed.
+        EXPECT_EQ(component->IsDisabled(), type == ComponentTypes::Notes) << name;
         EXPECT_TRUE(log.Lines().empty()) << name;
     }
 }
