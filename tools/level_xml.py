@@ -178,6 +178,7 @@ EVENT_FIELDS = {
 }
 
 TOGGLE_INPUT_ARGUMENTS = Fields(("Item1", "bools", False))
+COLOUR_ARGUMENT = Fields(("Item1", "vec3ds", (0, 0, 0, 0)))
 
 COMPONENT_FIELDS = {
     "Identifier": Fields(("ID", "strings", "")),
@@ -279,6 +280,15 @@ COMPONENT_FIELDS = {
         ("Touch_Trigger", "vecEvents", []), ("Indicate_Trigger", "vecEvents", []),
         ("Stop_Indicate", "vecEvents", []), ("Interact_Sound_ID", "ints", 0), ("Interact_Sound_IDs", "vecints", []),
         ("Save_State", "bools", False)),
+    "Notes": Fields(
+        ("Active", "bools", False), ("TextFile", "strings", ""), ("Offset", "vec2ds", ZERO2),
+        ("TextOffset", "vec2ds", ZERO2), ("TextMargin", "vec2ds", ZERO2), ("WrapPosition", "vec2ds", ZERO2),
+        ("FontLength", "floats", 0.0), ("TextColorRed", "floats", 1.0), ("TextColorGreen", "floats", 1.0),
+        ("TextColorBlue", "floats", 1.0), ("Font", "strings", "Fonts/AdobeGothicStd-Bold.otf"),
+        ("Text_Size", "floats", 0.5), ("ContTextOffset", "vec2ds", ZERO2), ("ContFlashTimer", "floats", 0.2),
+        ("Letter_per_Seconds", "floats", 30.0)),
+    "Carry": Fields(("Push_offset", "floats", 0.003), ("Pull_offset", "floats", 0.003), ("Extra_offset", "floats", 0.0),
+                    ("Indicate_Trigger", "vecEvents", []), ("Stop_Indicate", "vecEvents", [])),
     "Player": Fields(
         ("Dot_Texture", "strings", "Sprites/aimdot.png"), ("Walk_Speed", "floats", 0.08),
         ("Crouch_Speed", "floats", 0.04), ("Throw_Strength", "floats", 0.25), ("God_Mode", "bools", False),

@@ -9,8 +9,9 @@ events, while the button manager tagged "MenuManager" is muted behind them.
 """
 import os
 
-from level_xml import Callable, Event, Fields, Level, TOGGLE_INPUT_ARGUMENTS, component, prefab_document, \
-    write_document
+from level_xml import COLOUR_ARGUMENT, Callable, Event, Fields, Level, TOGGLE_INPUT_ARGUMENTS, component, \
+    prefab_document, write_document
+from make_sprites import PLAYER_COLUMNS, player_sheet_states
 from sprite_canvas import png_size
 
 GAME = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "game")
@@ -23,8 +24,12 @@ TILE_ASPECT = TILE_W * 16.0 / (TILE_H * 9.0)  # screen width / height of one til
 SOUND_MENU_HOVER = "Sounds/Menu_Hover.wav"
 SOUND_MENU_CLICK = "Sounds/Menu_Click.wav"
 SOUND_FOOTSTEPS = ["Sounds/Footstep_%d.wav" % i for i in range(1, 5)]
+SOUND_SOFT_STEPS = ["Sounds/Footstep_Soft_%d.wav" % i for i in range(1, 3)]
 SOUND_USE = SOUND_MENU_CLICK  # doors, shrines and pickups click like the menu
 SOUND_LOOP = "Sounds/Loop_Hum.ogg"
+SOUND_LAMP_SWITCH = "Sounds/Lamp_Switch.wav"
+SOUND_PAPER = "Sounds/Note_Paper.wav"
+SOUND_PUSH = "Sounds/Crate_Push.wav"
 MUSIC_MENU = "Sounds/Music_Menu.ogg"
 MUSIC = {"Level0": "Sounds/Music_Level1.ogg", "Level1": "Sounds/Music_Level2.ogg"}
 
@@ -52,10 +57,11 @@ def world_y(row):
     return (row + 0.5) * TILE_H - ROWS * TILE_H / 2.0
 
 
-def size_for(image, height):
-    """Mesh size in tiles showing the image undistorted at the given height in tiles."""
+def size_for(image, height, columns=1, rows=1):
+    """Mesh size in tiles showing the image, or one frame of its columns x rows sheet,
+    undistorted at the given height in tiles."""
     w, h = png_size(os.path.join(GAME, image))
-    return (round(height * w / float(h) / TILE_ASPECT, 3), height)
+    return (round(height * w * rows / float(h * columns) / TILE_ASPECT, 3), height)
 
 
 def stand_row(floor_row, height):
@@ -255,6 +261,7 @@ WALL_TOP = 36
 DOOR_ID = 1
 DOOR_PROMPT = "DoorPrompt"
 SWITCHED_LAMP = "LightSwitched"
+LAMP_SWITCH_COLUMN = 36
 FALLING_CRATE = "FallingCrate"
 PARALLAX_WIDTH = 152.0  # the level plus the drift of the slowest layer
 
@@ -302,12 +309,32 @@ def lamp(level, column, floor_row=FLOOR, tag="", flicker=False):
     level.place(cell(column, stand_row(floor_row, 12)), "Lamp", components)
 
 
-def lamp_switch_components(lamp_tag):
-    """A switch post: using it switches the lamp of the given identifier on or off."""
-    texture = sprite("props/socket.png")
-    switch = Event("Activate_Function", Object_ID=lamp_tag, Function=Callable("Light", "Light_Switch"))
-    return [mesh(texture, size_for(texture, 3.0), 4), body((3.0, 3.0), LAYER_TRIGGER, blocking=False),
-            component("EventObject", CollideEnabled=False, InteractEvent=[switch])]
+def switched_lamp(level, column, tag):
+    """A lamp that starts dark: its glow (the first sprite, so that the switch's Enable_Mesh reaches
+    it) is hidden and its light off until its switch turns both on."""
+    height = 12.0
+    size = size_for(sprite("props/lamp_unlit.png"), height)
+    lantern = (0.0, 2.6 * TILE_H - TILE_H / 2.0)
+    level.place(cell(column, stand_row(FLOOR, 12)), "SwitchedLamp", [
+        identifier(tag),
+        mesh(sprite("props/lamp_glow.png"), (9.0, 9.0), 11, Offset=lantern, Tint=(1.0, 0.9, 0.7, 0.55)),
+        mesh(sprite("props/lamp_unlit.png"), size, 4, Offset=even_offset(size)),
+        component("Light", Tint=(1.0, 0.78, 0.45, 0.9), Range=0.35, Offset=lantern, Turned_On=False),
+        component("EventObject", CollideEnabled=False, InitializeEvent=[mesh_call("", "Disable_Mesh")])])
+
+
+def lamp_switch_components(lamp_tag, prompt_tag):
+    """A lever post: using it lights the lamp of the given identifier (once on, it stays on) and
+    throws its lever."""
+    texture = sprite("props/lamp_switch.png")
+    turn_on = Event("Activate_Function", Object_ID=lamp_tag, Function=Callable("Light", "Turn_On"))
+    return [mesh(texture, size_for(texture, 4.0, columns=2), 4, Offset=(0.0, TILE_H / 2.0)),
+            component("Animator", Columns=2, Rows=1, Number_Of_Frames=2, States=[0, 1]),
+            body((6.0, 6.0), LAYER_TRIGGER, blocking=False),
+            component("Sound", SFXs=[(SOUND_LAMP_SWITCH, 0.8)]),
+            component("Interact", Has_Animation=True, TargetID="", **prompt_indication(prompt_tag)),
+            component("EventObject", CollideEnabled=False,
+                      InteractEvent=[turn_on, mesh_call(lamp_tag, "Enable_Mesh")])]
 
 
 def dripping_components():
@@ -353,34 +380,81 @@ def socket_pair(level, column, partner_column, row):
         Line_Colors=[(0.5, 0.9, 1.0, 1.0), (0.8, 0.95, 1.0, 1.0)])])
 
 
+PLAYER_SHEET = sprite("characters/player.png")
+PLAYER_STATES = player_sheet_states()
+PLAYER_ROWS = (PLAYER_STATES[-1][1] + PLAYER_STATES[-1][2] + PLAYER_COLUMNS - 1) // PLAYER_COLUMNS
+PLAYER_FRAMES = PLAYER_STATES[-1][1] + PLAYER_STATES[-1][2]
+PLAYER_STATE_IDS = {name: index for index, (name, _, _) in enumerate(PLAYER_STATES)}
+PLAYER_FRAME_TIMES = {"idle": 12, "walk": 6, "push": 9, "pull": 9, "crouch_idle": 20, "crouch_walk": 8,
+                      "hide_idle": 14, "hide_walk": 9, "throw": 5, "aim": 20, "death_back": 7, "death_front": 7}
+
+# The player's one-shot sounds (SFXs) and loops (LoopingSFXs), with the fields naming them.
+PLAYER_SFXS = [("Sounds/Player_Crouch.wav", 0.6), ("Sounds/Player_Hurt.wav", 0.9),
+               ("Sounds/Player_Interact.wav", 0.6), ("Sounds/Player_Pickup.wav", 0.7), (SOUND_USE, 0.6),
+               ("Sounds/Breath_End.wav", 0.5)] + [(step, 0.6) for step in SOUND_FOOTSTEPS] + \
+              [(step, 0.5) for step in SOUND_SOFT_STEPS]
+PLAYER_LOOPS = [(SOUND_PUSH, 0.6), ("Sounds/Breath_Low.wav", 0.4), ("Sounds/Breath_High.wav", 0.6)]
+
+
+def sfx(name):
+    return [s for s, _ in PLAYER_SFXS].index(name)
+
+
+def player_frame():
+    return mesh(PLAYER_SHEET, size_for(PLAYER_SHEET, 8.0, PLAYER_COLUMNS, PLAYER_ROWS), 6,
+                Offset=(0.0, TILE_H / 2.0))
+
+
+def player_animator(states, **extra):
+    """An animator over the player's sheet playing the named states."""
+    return component("Animator", Columns=PLAYER_COLUMNS, Rows=PLAYER_ROWS, Frame_Time=8,
+                     Number_Of_Frames=PLAYER_FRAMES, States=[PLAYER_STATES[PLAYER_STATE_IDS[s]][1] for s in states],
+                     Special_State_Times=[(i, PLAYER_FRAME_TIMES[s]) for i, s in enumerate(states)], **extra)
+
+
 def player_components():
-    size = size_for(sprite("characters/player.png"), 8.0 * 4)
-    frame = (round(size[0] / 5.0, 3), 8.0)
     keys = dict(Up_Key=["W", "UP"], Down_Key=["S", "DOWN"], Left_Key=["A", "LEFT"], Right_Key=["D", "RIGHT"],
                 Interact_Key=["E"], Interact2_Key=["F"], LeftClick_Key=["LMOUSE"], RightClick_Key=["RMOUSE"],
                 Up_GamePad=["DPAD_UP"], Down_GamePad=["DPAD_DOWN"], Left_GamePad=["DPAD_LEFT"],
                 Right_GamePad=["DPAD_RIGHT"], Interact_GamePad=["A"], Interact2_GamePad=["B"],
                 LeftClick_GamePad=["RIGHT_SHOULDER"], RightClick_GamePad=["LEFT_SHOULDER"])
+    anim = {field + "_AnimID": PLAYER_STATE_IDS[state] for field, state in (
+        ("Idle", "idle"), ("Walk", "walk"), ("Push", "push"), ("Pull", "pull"), ("CrouchIdle", "crouch_idle"),
+        ("CrouchWalk", "crouch_walk"), ("HideIdle", "hide_idle"), ("HideWalk", "hide_walk"), ("Throw", "throw"),
+        ("Throw2", "aim"), ("Death", "death_back"))}
+    footsteps = [sfx(step) for step in SOUND_FOOTSTEPS]
+    soft_steps = [sfx(step) for step in SOUND_SOFT_STEPS]
     return [identifier("Player"),
-            mesh(sprite("characters/player.png"), frame, 6, Offset=(0.0, TILE_H / 2.0)),
-            component("Animator", Columns=5, Rows=4, Frame_Time=8, Number_Of_Frames=20, States=[0, 4, 12, 14]),
+            player_frame(),
+            player_animator([name for name, _, _ in PLAYER_STATES]),
             body((3.0, 7.0), LAYER_PLAYER, mass=1.0, Logic_Distance=False),
             component("Controller", **keys),
-            # Effects 0-5 are the player's crouch, hurt, (unused), throw, interact and pickup sounds;
-            # 2 and 6-8 are the footsteps.
-            component("Sound", SFXs=[(SOUND_FOOTSTEPS[2], 0.5), (SOUND_FOOTSTEPS[3], 1.0), (SOUND_FOOTSTEPS[0], 0.6),
-                                     (SOUND_USE, 0.6), (SOUND_USE, 0.7), (SOUND_USE, 0.7),
-                                     (SOUND_FOOTSTEPS[1], 0.6), (SOUND_FOOTSTEPS[2], 0.6), (SOUND_FOOTSTEPS[3], 0.6)],
-                      LoopingSFXs=[(SOUND_FOOTSTEPS[0], 0.4)]),
+            component("Sound", SFXs=PLAYER_SFXS, LoopingSFXs=PLAYER_LOOPS),
             component("Creator", Objects=["EnergyBall", "PlayerDeath", "PlayerHide"]),
             component("Shadow", Size=(5.0, 1.4), Offset=(0.0, -3.5 * TILE_H), Tint=(0.0, 0.0, 0.0, 0.45),
                       Draw_Layer=5, Mesh_Transparency=True),
-            component("Player", Start_Flipped=False, Walk_Speed=32.0, Crouch_Speed=16.0, Push_SoundID=0, CrouchWalk_SoundID=0,
-                      Idle_AnimID=0, Walk_AnimID=1, Push_AnimID=1, Pull_AnimID=1, CrouchIdle_AnimID=2,
-                      CrouchWalk_AnimID=3, HideIdle_AnimID=2, HideWalk_AnimID=3, Throw_AnimID=4, Throw2_AnimID=4,
-                      TorsoIdle_AnimID=0, Walk_Footsteps=[2, 6, 7, 8], Crouch_Footsteps=[2, 6],
+            component("Player", Start_Flipped=False, Walk_Speed=32.0, Crouch_Speed=16.0,
+                      Walk_SoundID=0, CrouchWalk_SoundID=0, Push_SoundID=0,
+                      Crouch_SoundID=sfx("Sounds/Player_Crouch.wav"), Hurt_SoundID=sfx("Sounds/Player_Hurt.wav"),
+                      Throw_SoundID=sfx(SOUND_USE), Interact_SoundID=sfx("Sounds/Player_Interact.wav"),
+                      Pickup_SoundID=sfx("Sounds/Player_Pickup.wav"), TorsoIdle_AnimID=0, TorsoThrow_AnimID=0,
+                      Walk_Footsteps=footsteps, Crouch_Footsteps=soft_steps,
                       Walk_Footstep_Interval=0.35, Crouch_Footstep_Interval=0.5,
-                      Death_Events=[Event("Wait", Duration=1.5), Event("Restart_Level", Death=True)])]
+                      Toggle_Breath=True, Breath_Range=0.3, Low_Breath_Loop=1, High_Breath_Loop=2,
+                      Low_Breath_End=sfx("Sounds/Breath_End.wav"), High_Breath_End=sfx("Sounds/Breath_End.wav"),
+                      Death_Events=[Event("Wait", Duration=1.5), Event("Restart_Level", Death=True)], **anim)]
+
+
+def text_window_components():
+    """The level's text box: a dark panel at the bottom of the view (a second frame carries the
+    continue marker). It waits out of sight and see-through until a note opens it."""
+    texture = sprite("hud/textbox.png")
+    return [identifier("Text_Window_S"),
+            mesh(texture, size_for(texture, 4.44, rows=2), 14, Tint=(1.0, 1.0, 1.0, 0.0)),
+            component("Animator", Columns=1, Rows=2, Number_Of_Frames=2, Pause_on_start=True),
+            component("Notes", Offset=(0.0, -0.15), TextOffset=(40.0, 44.0), TextMargin=(0.0, -34.0),
+                      WrapPosition=(0.6, 0.0), FontLength=14.0, TextColorRed=0.93, TextColorGreen=0.89,
+                      TextColorBlue=0.78, Text_Size=0.5, ContTextOffset=(0.9, 0.7))]
 
 
 def door_components(target_level):
@@ -390,8 +464,7 @@ def door_components(target_level):
     return [mesh(sprite("props/door.png"), size, 3),
             body(size, LAYER_TRIGGER, blocking=False),
             component("Sound", SFXs=[(SOUND_USE, 0.9)]),
-            component("Interact", Indicate_Trigger=[mesh_call(DOOR_PROMPT, "Enable_Mesh")],
-                      Stop_Indicate=[mesh_call(DOOR_PROMPT, "Disable_Mesh")]),
+            component("Interact", **prompt_indication(DOOR_PROMPT)),
             component("LevelTransit", Door_ID=DOOR_ID, Event_List=[
                 fade_out, Event("Switch_Levels", Level="SaveFile/%s.xml" % target_level, Door_ID=DOOR_ID)],
                 Spawn_Events=[fade_in])]
@@ -402,16 +475,25 @@ def mesh_call(target, function):
     return Event("Activate_Function", Object_ID=target, Function=Callable("Mesh", function))
 
 
-def door_prompt_components():
-    """The "E: use" prompt over the door, hidden until the player stands at the door."""
+def prompt_components(tag):
+    """The "E: use" prompt over a usable object, hidden until the player stands at it."""
     texture = sprite("Alpha/p_09.png")
-    return [identifier(DOOR_PROMPT), mesh(texture, size_for(texture, 4.0), 12),
+    return [identifier(tag), mesh(texture, size_for(texture, 4.0), 12),
             component("EventObject", CollideEnabled=False, InitializeEvent=[mesh_call("", "Disable_Mesh")])]
+
+
+def prompt_indication(tag):
+    """The Indicate_Trigger and Stop_Indicate lists that show and hide the prompt of the given tag."""
+    return dict(Indicate_Trigger=[mesh_call(tag, "Enable_Mesh")], Stop_Indicate=[mesh_call(tag, "Disable_Mesh")])
+
+
+def place_prompt(level, column, row, tag):
+    level.place(cell(column, row), tag, prompt_components(tag))
 
 
 def place_door(level, column, target_level):
     level.place(cell(column, stand_row(FLOOR, 10)), "Door", door_components(target_level))
-    level.place(cell(column, stand_row(FLOOR, 10) + 8), "DoorPrompt", door_prompt_components())
+    place_prompt(level, column, stand_row(FLOOR, 10) + 8, DOOR_PROMPT)
 
 
 def pressure_plate_components(crate_tag):
@@ -436,6 +518,17 @@ def crate_components():
                       Draw_Layer=4, Y_Lock=True, Mesh_Transparency=True)]
 
 
+def overlay_call(colour):
+    return Event("Activate_Function", Object_ID="",
+                 Function=Callable("Mesh", "Set_ColorOverlay", (COLOUR_ARGUMENT, {"Item1": colour})))
+
+
+def carried_crate_components():
+    """A crate the player can grab, push and pull; it glows faintly while it can be grabbed."""
+    return crate_components() + [component("Carry", Indicate_Trigger=[overlay_call((1.0, 0.85, 0.5, 0.25))],
+                                           Stop_Indicate=[overlay_call((0.0, 0.0, 0.0, 0.0))])]
+
+
 def save_point_components():
     size = size_for(sprite("props/savepoint.png"), 6.0)
     return [mesh(sprite("props/savepoint.png"), size, 4),
@@ -447,9 +540,29 @@ def save_point_components():
                       Start_Radius=0.05, End_Radius=0.3, Border_Width=0.02, End_Border_Width=0.002)]
 
 
-def note_components():
-    return [identifier("Note"), mesh(sprite("props/note.png"), size_for(sprite("props/note.png"), 2.0), 5,
-                                     Offset=(0.0, -TILE_H / 2.0))]
+NOTE_PAGES = {
+    "Level0": ["Whoever finds this: the shades cannot bear the lamps. Keep to the light when they are near.",
+               "The old lamp by the path still works. Its switch is just ahead: press <INTERACT> at it.",
+               "Crates move if you hold <INTERACT> beside one and walk."],
+    "Level1": ["The town sleeps, but its shades do not. Step softly and stay in the dark between the lamps."],
+}
+
+
+def note_components(pages=(), prompt_tag=""):
+    """A note pinned by the path; using it shows its pages in the level's text box."""
+    texture = sprite("props/note.png")
+    components = [identifier("Note"), mesh(texture, size_for(texture, 2.0), 5, Offset=(0.0, -TILE_H / 2.0))]
+    if pages:
+        components += [body((4.0, 4.0), LAYER_TRIGGER, blocking=False),
+                       component("Sound", SFXs=[(SOUND_PAPER, 0.8)]),
+                       component("Interact", Messages=list(pages), **prompt_indication(prompt_tag))]
+    return components
+
+
+def place_note(level, column, name):
+    tag = "NotePrompt"
+    level.place(cell(column, stand_row(FLOOR, 2)), "Note", note_components(NOTE_PAGES[name], tag))
+    place_prompt(level, column, stand_row(FLOOR, 2) + 4, tag)
 
 
 def socket_components():
@@ -464,16 +577,15 @@ def energy_ball_components():
 
 def player_pose_components(states, once):
     """A still or once-played pose from the player's sheet (death and hiding displays)."""
-    frame = player_components()[1]
-    return [frame, component("Animator", Columns=5, Rows=4, Frame_Time=10, Number_Of_Frames=20, States=states,
-                             DoNotLoop=once)]
+    return [player_frame(), player_animator(states, DoNotLoop=once)]
 
 
-PREFABS = {"PlayerDeath": lambda: player_pose_components([12, 14], True),
-           "PlayerHide": lambda: player_pose_components([12], False),
-           "Lamp": lamp_components, "Crate": crate_components, "SavePoint": save_point_components,
-           "Note": note_components, "DoorPrompt": door_prompt_components, "Socket": socket_components, "EnergyBall": energy_ball_components,
-           "Player": player_components}
+PREFABS = {"PlayerDeath": lambda: player_pose_components(["death_back", "death_front"], True),
+           "PlayerHide": lambda: player_pose_components(["hide_idle", "hide_walk"], False),
+           "Lamp": lamp_components, "Crate": carried_crate_components, "SavePoint": save_point_components,
+           "Note": note_components, "DoorPrompt": lambda: prompt_components(DOOR_PROMPT),
+           "Socket": socket_components, "EnergyBall": energy_ball_components, "Player": player_components,
+           "TextWindow": text_window_components}
 
 
 def decorate_backdrop(level, sky, far, near):
@@ -532,22 +644,25 @@ def level0():
     prop_decor(level, "background", "Fence0", "decor/fence.png", 46, 5.0, 3)
     prop_decor(level, "background", "Sign0", "decor/signpost.png", 118, 8.0, 3)
     level.place(cell(12, stand_row(FLOOR, 7)), "Player", player_components())
+    level.place(cell(2, 76), "TextWindow", text_window_components())
     title(level, 8, FLOOR + 22, "Kestrune")
     lamp(level, 22, flicker=True)
+    place_note(level, 17, "Level0")
+    level.place(cell(LAMP_SWITCH_COLUMN, stand_row(FLOOR, 4)), "LampSwitch",
+                lamp_switch_components(SWITCHED_LAMP, "SwitchPrompt"))
+    place_prompt(level, LAMP_SWITCH_COLUMN, stand_row(FLOOR, 4) + 5, "SwitchPrompt")
+    switched_lamp(level, LAMP_SWITCH_COLUMN + 4, SWITCHED_LAMP)
+    level.place(cell(30, stand_row(FLOOR, 2)), "Creak", dripping_components())
+    level.place(cell(48, stand_row(FLOOR, 4)), "Crate", carried_crate_components())
+    level.place(cell(54, stand_row(FLOOR + 14, 4)), "Crate", crate_components() + [identifier(FALLING_CRATE)])
+    level.place(cell(54, stand_row(FLOOR, 2)), "PressurePlate", pressure_plate_components(FALLING_CRATE))
+    level.place(cell(12, stand_row(FLOOR, 2)), "Dawn", dawn_components())
     lamp(level, 58)
     dust(level, 58)
-    lamp(level, 96, tag=SWITCHED_LAMP)
-    level.place(cell(92, stand_row(FLOOR, 3)), "LampSwitch", lamp_switch_components(SWITCHED_LAMP))
-    level.place(cell(30, stand_row(FLOOR, 2)), "Creak", dripping_components())
-    level.place(cell(86, stand_row(FLOOR, 12)), "Lookout", lookout_components(10.0))
     platform(level, 62, 12, 16)
     lamp(level, 66, floor_row=17)
-    level.place(cell(44, stand_row(FLOOR, 4)), "Crate", crate_components())
-    level.place(cell(18, stand_row(FLOOR + 14, 4)), "Crate", crate_components() + [identifier(FALLING_CRATE)])
-    level.place(cell(18, stand_row(FLOOR, 2)), "PressurePlate", pressure_plate_components(FALLING_CRATE))
-    level.place(cell(12, stand_row(FLOOR, 2)), "Dawn", dawn_components())
-    level.place(cell(36, stand_row(FLOOR, 2)), "Note", note_components())
     level.place(cell(80, stand_row(FLOOR, 6)), "SavePoint", save_point_components())
+    level.place(cell(86, stand_row(FLOOR, 12)), "Lookout", lookout_components(10.0))
     level.place(cell(104, stand_row(FLOOR, 2)), "EnergyBall", energy_ball_components())
     place_door(level, 126, "Level1")
     return level
@@ -562,14 +677,15 @@ def level1():
     prop_decor(level, "background", "Sign0", "decor/signpost.png", 18, 8.0, 3)
     place_door(level, 10, "Level0")
     level.place(cell(16, stand_row(FLOOR, 7)), "Player", player_components())
+    level.place(cell(2, 76), "TextWindow", text_window_components())
     for column in (28, 52, 88, 118):
         lamp(level, column)
     platform(level, 40, 10, 14)
     level.place(cell(44, stand_row(15, 4)), "Crate", crate_components())
-    level.place(cell(64, stand_row(FLOOR, 4)), "Crate", crate_components())
+    level.place(cell(64, stand_row(FLOOR, 4)), "Crate", carried_crate_components())
     level.place(cell(98, stand_row(FLOOR, 6)), "SavePoint", save_point_components())
     socket_pair(level, 134, 122, 16)
-    level.place(cell(110, stand_row(FLOOR, 2)), "Note", note_components())
+    place_note(level, 110, "Level1")
     return level
 
 

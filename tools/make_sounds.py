@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Synthesises the game's sounds into game/Sounds/: menu hover and click, footsteps,
-a looping hum and one music loop per scene. Effects are WAV; the hum and the music
+"""Synthesises the game's sounds into game/Sounds/: menu hover and click, footsteps, the
+player's breathing, crouching, hurt, interaction and pickup sounds, a crate scrape, the lamp
+switch, a paper rustle, a looping hum and one music loop per scene. Effects are WAV; the hum and the music
 are OGG Vorbis through oggenc. Output is the same on every run (fixed seed, fixed
 Ogg serial numbers).
 
@@ -256,6 +257,95 @@ def hum_loop(rng):
     return normalise(out, 0.5)
 
 
+def breath(rng, seconds, breaths, peak):
+    """A loop of breaths: band-passed noise swelling in on each inhale and out on each exhale."""
+    n = int(seconds * RATE)
+    air = lowpass(highpass(noise(rng, seconds), 400.0), 2600.0)
+    out = []
+    for i in range(n):
+        phase = (i / n * breaths) % 1.0
+        inhale = math.sin(math.pi * phase / 0.4) if phase < 0.4 else 0.0
+        exhale = math.sin(math.pi * (phase - 0.45) / 0.5) if 0.45 <= phase < 0.95 else 0.0
+        out.append(air[i] * (0.6 * inhale ** 2 + exhale ** 1.5))
+    return normalise(out, peak)
+
+
+def exhale(rng):
+    """One long sigh of relief."""
+    seconds = 1.1
+    air = lowpass(highpass(noise(rng, seconds), 300.0), 1800.0)
+    n = len(air)
+    out = [v * math.sin(math.pi * min(1.0, i / (0.15 * n))) ** 2 * (1.0 - i / n) ** 1.2 for i, v in enumerate(air)]
+    return fade_edges(normalise(out, 0.4))
+
+
+def rustle(rng, seconds, cutoff, peak):
+    """Cloth or paper: crackling noise in short bursts."""
+    grain = highpass(noise(rng, seconds), cutoff)
+    n = len(grain)
+    bursts = [rng.uniform(0.0, seconds * 0.8) for _ in range(6)]
+    out = []
+    for i, v in enumerate(grain):
+        t = i / RATE
+        level = sum(math.exp(-abs(t - b) * 40.0) for b in bursts)
+        out.append(v * level * (1.0 - i / n))
+    return fade_edges(normalise(out, peak))
+
+
+def soft_step(rng, weight):
+    """A crouched footstep: the heel thump low-passed and quieter."""
+    return normalise(lowpass(footstep(rng, weight), 900.0), 0.3)
+
+
+def hurt():
+    """A thud and a falling tone."""
+    n = int(0.6 * RATE)
+    out, phase = [], 0.0
+    for i in range(n):
+        t = i / RATE
+        phase += TWO_PI * (320.0 * math.exp(-t * 3.0) + 60.0) / RATE
+        out.append(math.sin(phase) * math.exp(-t * 4.0) * 0.6)
+    return fade_edges(normalise(mix(out, kick(0.3, 140.0, 40.0)), 0.7))
+
+
+def tap(rng):
+    """The player's hand on something: a short knock."""
+    knock = [v * 0.8 for v in kick(0.08, 420.0, 220.0)]
+    snap = lowpass(noise(rng, 0.02), 3000.0)
+    snap = [v * (1.0 - i / len(snap)) for i, v in enumerate(snap)]
+    return fade_edges(normalise(mix(mix(silence(0.12), knock), snap, gain=0.5), 0.5))
+
+
+def chime():
+    """Picking something up: two rising bell notes."""
+    out = mix(mix(silence(0.6), pluck(midi(79), 0.4, 0.6, 5.0)), pluck(midi(86), 0.45, 0.6, 5.0), 0.08)
+    return fade_edges(normalise(out, 0.5))
+
+
+def scrape(rng):
+    """A crate dragged over earth, one second that loops."""
+    seconds = 1.0
+    grit = lowpass(highpass(noise(rng, seconds), 120.0), 900.0)
+    out = []
+    for i, v in enumerate(grit):
+        t = i / RATE
+        judder = 0.7 + 0.3 * math.sin(TWO_PI * 9.0 * t) * math.sin(TWO_PI * 1.0 * t)
+        out.append(v * judder)
+    return normalise(out, 0.5)
+
+
+def lever(rng):
+    """The lamp switch: a metal clunk, then the lamp's rising buzz."""
+    clunk = [v * 0.9 for v in kick(0.1, 260.0, 90.0)]
+    ring = [v * 0.3 for v in pluck(midi(64), 0.3, 0.9, 9.0)]
+    buzz = []
+    for i in range(int(0.5 * RATE)):
+        t = i / RATE
+        buzz.append((math.sin(TWO_PI * 100 * t) + 0.5 * math.sin(TWO_PI * 200 * t)) * min(1.0, t / 0.2) * (1 - t / 0.5))
+    out = mix(mix(mix(silence(0.7), clunk), ring, 0.005), buzz, 0.12, 0.25)
+    return fade_edges(normalise(mix(out, lowpass(noise(rng, 0.03), 2500.0), 0.0, 0.4), 0.6))
+
+
 # Music --------------------------------------------------------------------------------
 
 def render_song(bpm, bars, chords, melody, rng, drums, bass_pattern, pad_gain=0.22):
@@ -319,6 +409,7 @@ def main():
     out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "game", "Sounds")
     os.makedirs(out_dir, exist_ok=True)
     rng = random.Random(20261221)
+    player_rng = random.Random(20261226)  # its own stream, so the older sounds stay as they were
     effects = {
         "Menu_Hover.wav": menu_hover(),
         "Menu_Click.wav": menu_click(rng),
@@ -326,6 +417,18 @@ def main():
         "Footstep_2.wav": footstep(rng, 0.9),
         "Footstep_3.wav": footstep(rng, 1.1),
         "Footstep_4.wav": footstep(rng, 0.95),
+        "Footstep_Soft_1.wav": soft_step(player_rng, 0.9),
+        "Footstep_Soft_2.wav": soft_step(player_rng, 1.05),
+        "Breath_Low.wav": fold_loop(breath(player_rng, 3.2, 1, 0.25), 3.2),
+        "Breath_High.wav": fold_loop(breath(player_rng, 1.6, 2, 0.4), 1.6),
+        "Breath_End.wav": exhale(player_rng),
+        "Player_Crouch.wav": rustle(player_rng, 0.3, 2500.0, 0.35),
+        "Player_Hurt.wav": hurt(),
+        "Player_Interact.wav": tap(player_rng),
+        "Player_Pickup.wav": chime(),
+        "Crate_Push.wav": scrape(player_rng),
+        "Lamp_Switch.wav": lever(player_rng),
+        "Note_Paper.wav": rustle(player_rng, 0.45, 3500.0, 0.4),
     }
     for name, samples in effects.items():
         write_wav(os.path.join(out_dir, name), samples)

@@ -375,8 +375,14 @@ def make_props():
     lamp.rect(22, 104, 58, 112, IRON)
     lamp.circle(40, 32, 5, IRON_L)
     lamp.outline(OUTLINE, 2)
+    unlit = Canvas(lamp.w, lamp.h)
+    unlit.draw(lamp, 0, 0)
     lamp.glow(40, 85, 34, LAMP, 0.45, 2.0)
     save(lamp, "props/lamp.png")
+    unlit.rect(26, 66, 38.5, 104, vertical(hexc("#2c3347"), hexc("#151a26"), 66, 104))
+    unlit.rect(41.5, 66, 54, 104, vertical(hexc("#2c3347"), hexc("#151a26"), 66, 104))
+    unlit.rect(29, 70, 32, 84, with_alpha(STONE_L, 0.5))
+    save(unlit, "props/lamp_unlit.png")
 
     glow = Canvas(128, 128)
     glow.glow(64, 64, 64, LAMP, 0.85, 2.2)
@@ -439,6 +445,8 @@ def make_props():
     shrine.outline(OUTLINE, 2)
     save(shrine, "props/savepoint.png")
 
+    save(sheet([lamp_switch(on) for on in (False, True)], 2), "props/lamp_switch.png")
+
     socket = Canvas(76, 72)
     socket.round_rect(4, 4, 72, 68, 10, vertical(STONE_L, STONE_D, 4, 68))
     socket.circle(38, 36, 22, IRON)
@@ -457,33 +465,69 @@ def make_props():
     save(ball, "props/energy_ball.png")
 
 
+def lamp_switch(on):
+    """A lever box on a post: lever down and a dark bulb, or lever up and the bulb lit."""
+    c = Canvas(64, 96)
+    c.rect(28, 40, 36, 96, vertical(IRON_L, IRON, 40, 96))
+    c.round_rect(10, 10, 54, 54, 6, vertical(STONE_L, STONE_D, 10, 54))
+    c.round_rect(16, 16, 48, 48, 4, hexc("#151826"))
+    pivot = (32, 38)
+    tip = (44, 20) if on else (44, 50)
+    c.line(pivot[0], pivot[1], tip[0], tip[1], 4, IRON_L)
+    c.circle(tip[0], tip[1], 4.5, SCARF if on else shade(SCARF, 0.6))
+    c.circle(pivot[0], pivot[1], 3, IRON_L)
+    bulb = (22, 22)
+    if on:
+        c.glow(bulb[0], bulb[1], 14, LAMP, 0.7, 1.6)
+    c.circle(bulb[0], bulb[1], 4, LAMP_HOT if on else hexc("#3a2f22"))
+    c.outline(OUTLINE, 2)
+    return c
+
+
 # ---------------------------------------------------------------- characters
-def draw_player(c, bob, stride, crouch, arm):
-    """The hooded player facing right: `stride` in -1..1 swings the legs,
-    `crouch` 0..1 lowers the body, `bob` lifts it in pixels."""
+class Pose:
+    """One frame of the player: `stride` in -1..1 swings the legs, `crouch` 0..1 lowers the body,
+    `bob` lifts it in pixels, `lean` moves the shoulders and head forward (pixels), `arm` is the
+    front arm's angle from hanging down (radians, forward positive), `both` puts the back hand
+    beside the front one (pushing and pulling), `peek` raises the head out of cover."""
+
+    def __init__(self, bob=0.0, stride=0.0, crouch=0.0, lean=0.0, arm=0.0, both=False, peek=0.0):
+        self.bob, self.stride, self.crouch, self.lean = bob, stride, crouch, lean
+        self.arm, self.both, self.peek = arm, both, peek
+
+
+def draw_player(c, pose):
+    """The hooded player facing right, feet on row 188 of a 128 x 192 frame."""
     foot_y = 188
-    hip_y = 128 + crouch * 40 - bob
+    crouch = pose.crouch
+    hip_y = 128 + crouch * 40 - pose.bob
     hip_x = 64
     leg = 56 - crouch * 22
-    for side, swing in ((0.85, stride), (1.0, -stride)):
+    for side, swing in ((0.85, pose.stride), (1.0, -pose.stride)):
         ang = swing * 0.55
         knee = (hip_x + math.sin(ang) * leg * 0.5 + crouch * 10, hip_y + leg * 0.5)
-        lift = max(0.0, -swing) * 8 * (1 - crouch)
+        lift = max(0.0, -swing) * 8 * (1 - crouch * 0.6)
         foot = (hip_x + math.sin(ang) * leg * 0.95 + crouch * 4, foot_y - 6 - lift)
         colour = shade(hexc("#2a2a3a"), side)
         c.polyline([(hip_x, hip_y), knee, foot], 13, colour)
         c.ellipse(foot[0] + 5, foot[1] + 2, 11, 6, shade(hexc("#3b2a22"), side))
-    shoulder_y = hip_y - 48 + crouch * 8
+    top_x = hip_x + pose.lean
+    shoulder_y = hip_y - 48 + crouch * 8 - pose.peek
     hem = hip_y + 12
-    c.polygon([(hip_x - 20, shoulder_y), (hip_x + 18, shoulder_y), (hip_x + 30, hem - 4),
+    shoulder = (top_x + 6, shoulder_y + 8)
+    hand = (shoulder[0] + math.sin(pose.arm) * 30, shoulder[1] + math.cos(pose.arm) * 30)
+    if pose.both:
+        back = (hand[0] - 6, hand[1] + 3)
+        c.line(shoulder[0] - 6, shoulder[1], back[0], back[1], 10, CLOAK_D)
+        c.circle(back[0], back[1] + 1, 5, shade(SKIN, 0.75))
+    c.polygon([(top_x - 20, shoulder_y), (top_x + 18, shoulder_y), (hip_x + 30, hem - 4),
                (hip_x + 18, hem + 4), (hip_x, hem - 2), (hip_x - 16, hem + 6), (hip_x - 32, hem)],
               vertical(CLOAK_L, CLOAK_D, shoulder_y, hem))
-    c.polygon([(hip_x - 20, shoulder_y), (hip_x - 4, shoulder_y), (hip_x - 14, hem),
+    c.polygon([(top_x - 20, shoulder_y), (top_x - 4, shoulder_y), (hip_x - 14, hem),
                (hip_x - 32, hem)], with_alpha(CLOAK_D, 0.7))
-    hand = (hip_x + 8 + arm * 16, shoulder_y + 36 - abs(arm) * 4)
-    c.line(hip_x + 6, shoulder_y + 8, hand[0], hand[1], 11, CLOAK)
+    c.line(shoulder[0], shoulder[1], hand[0], hand[1], 11, CLOAK)
     c.circle(hand[0], hand[1] + 2, 5.5, SKIN)
-    head = (hip_x + 4, shoulder_y - 20)
+    head = (top_x + 4, shoulder_y - 20)
     c.polygon([(head[0] - 30, head[1] + 4), (head[0] - 8, head[1] - 24), (head[0] + 14, head[1] - 22),
                (head[0] + 26, head[1] + 4), (head[0] + 16, head[1] + 24), (head[0] - 14, head[1] + 24)],
               vertical(CLOAK_L, CLOAK, head[1] - 24, head[1] + 24))
@@ -491,29 +535,78 @@ def draw_player(c, bob, stride, crouch, arm):
     c.ellipse(head[0] + 11, head[1] + 6, 9, 11, SKIN)
     c.ellipse(head[0] + 15, head[1] + 3, 2, 2.6, OUTLINE)
     c.ellipse(head[0] + 8, head[1] + 3, 1.8, 2.4, OUTLINE)
-    c.polygon([(hip_x - 18, shoulder_y + 2), (hip_x + 20, shoulder_y + 2), (hip_x + 16, shoulder_y + 12),
-               (hip_x - 14, shoulder_y + 12)], SCARF)
-    tail = -10 - abs(stride) * 8
-    c.polygon([(hip_x - 14, shoulder_y + 4), (hip_x - 14 + tail, shoulder_y + 14 + stride * 3),
-               (hip_x - 12 + tail, shoulder_y + 22), (hip_x - 8, shoulder_y + 12)], shade(SCARF, 0.85))
+    c.polygon([(top_x - 18, shoulder_y + 2), (top_x + 20, shoulder_y + 2), (top_x + 16, shoulder_y + 12),
+               (top_x - 14, shoulder_y + 12)], SCARF)
+    tail = -10 - abs(pose.stride) * 8
+    c.polygon([(top_x - 14, shoulder_y + 4), (top_x - 14 + tail, shoulder_y + 14 + pose.stride * 3),
+               (top_x - 12 + tail, shoulder_y + 22), (top_x - 8, shoulder_y + 12)], shade(SCARF, 0.85))
+
+
+def cycle(count, pose_at):
+    """`count` poses over one loop, `pose_at` taking the phase in radians."""
+    return [pose_at(i / float(count) * 2 * math.pi) for i in range(count)]
+
+
+# The player's animation states in sheet order: (name, poses). The level's animator lists the
+# first frame of each; the player's *_AnimID fields name them by position.
+PLAYER_STATES = [
+    ("idle", cycle(4, lambda p: Pose(bob=math.sin(p) * 1.5, arm=0.05 * math.sin(p)))),
+    ("walk", cycle(8, lambda p: Pose(bob=abs(math.sin(p)) * 4, stride=math.sin(p), arm=-math.sin(p) * 0.8))),
+    ("push", cycle(4, lambda p: Pose(bob=abs(math.sin(p)) * 2, stride=math.sin(p) * 0.6, crouch=0.25, lean=12,
+                                     arm=1.4, both=True))),
+    ("pull", cycle(4, lambda p: Pose(bob=abs(math.sin(p)) * 2, stride=-math.sin(p) * 0.6, crouch=0.3, lean=-8,
+                                     arm=1.55, both=True))),
+    ("crouch_idle", [Pose(crouch=1.0, arm=0.1), Pose(bob=1.0, crouch=1.0, arm=0.1)]),
+    ("crouch_walk", cycle(6, lambda p: Pose(bob=abs(math.sin(p)) * 2, stride=math.sin(p) * 0.6, crouch=1.0,
+                                            arm=-math.sin(p) * 0.4))),
+    ("hide_idle", cycle(4, lambda p: Pose(crouch=1.0, lean=6, peek=4 + 4 * math.sin(p), arm=0.3))),
+    ("hide_walk", cycle(6, lambda p: Pose(bob=abs(math.sin(p)) * 1.5, stride=math.sin(p) * 0.5, crouch=1.0,
+                                          lean=8, arm=0.6))),
+    ("throw", [Pose(lean=-4, arm=-2.4), Pose(lean=0, arm=-1.2), Pose(lean=8, arm=0.9), Pose(lean=10, arm=1.7)]),
+    ("aim", [Pose(lean=-4, arm=-2.3), Pose(bob=1.0, lean=-4, arm=-2.25)]),
+]
+
+
+def death_frames(backward):
+    """The fall: the knees give way, then the body tips over and lies still. Drawn facing left,
+    since the death object shows the sheet mirrored against the player's facing."""
+    frames = []
+    for k in range(DEATH_FRAMES):
+        c = Canvas(128, 192)
+        draw_player(c, Pose(crouch=min(1.0, k / 2.0), lean=(-6 if backward else 10) * min(1.0, k / 2.0),
+                            arm=(-0.6 if backward else 1.2) * min(1.0, k / 2.0)))
+        tip = clamp((k - 2) / 3.0)
+        sign = -1.0 if backward else 1.0
+        c = c.rotated(sign * 84 * tip, (64, 188), (-sign * 44 * tip, -26 * tip))
+        frames.append(c.mirrored())
+    return frames
 
 
 def make_player():
     frames = []
-    poses = []
-    poses += [(math.sin(i / 4.0 * 2 * math.pi) * 1.5, 0.0, 0.0, 0.05 * math.sin(i / 4.0 * 2 * math.pi))
-              for i in range(4)]
-    poses += [(abs(math.sin(i / 8.0 * 2 * math.pi)) * 4, math.sin(i / 8.0 * 2 * math.pi), 0.0,
-               -math.sin(i / 8.0 * 2 * math.pi) * 0.8) for i in range(8)]
-    poses += [(i * 1.0, 0.0, 1.0, 0.1) for i in range(2)]
-    poses += [(abs(math.sin(i / 6.0 * 2 * math.pi)) * 2, math.sin(i / 6.0 * 2 * math.pi) * 0.6, 1.0,
-               -math.sin(i / 6.0 * 2 * math.pi) * 0.4) for i in range(6)]
-    for bob, stride, crouch, arm in poses:
-        c = Canvas(128, 192)
-        draw_player(c, bob, stride, crouch, arm)
+    for _, poses in PLAYER_STATES:
+        for pose in poses:
+            c = Canvas(128, 192)
+            draw_player(c, pose)
+            frames.append(c)
+    frames += death_frames(True) + death_frames(False)
+    for c in frames:
         c.outline(OUTLINE, 2)
-        frames.append(c)
-    save(sheet(frames, 5), "characters/player.png")
+    save(sheet(frames, PLAYER_COLUMNS), "characters/player.png")
+
+
+PLAYER_COLUMNS = 8
+DEATH_FRAMES = 6
+
+
+def player_sheet_states():
+    """(name, first frame, frame count) of each state of the player's sheet, the two falls last."""
+    states, first = [], 0
+    for name, count in [(n, len(p)) for n, p in PLAYER_STATES] + [("death_back", DEATH_FRAMES),
+                                                                  ("death_front", DEATH_FRAMES)]:
+        states.append((name, first, count))
+        first += count
+    return states
 
 
 def draw_enemy(c, t, walk):
@@ -592,12 +685,20 @@ def make_hud():
     key.outline(OUTLINE, 2)
     save(key, "hud/key_e.png")
 
-    box = Canvas(512, 192)
-    box.round_rect(4, 4, 508, 188, 22, with_alpha(hexc("#0d1122"), 0.92))
-    box.round_rect(4, 4, 508, 12, 6, with_alpha(LAMP, 0.35))
-    box.round_rect(14, 14, 498, 178, 16, with_alpha(hexc("#141a33"), 0.9))
+    save(sheet([text_box(marker) for marker in (False, True)], 1), "hud/textbox.png")
+
+
+def text_box(marker):
+    """The text box's background; the second frame adds the flashing continue marker."""
+    box = Canvas(640, 128)
+    box.round_rect(4, 4, 636, 124, 22, with_alpha(hexc("#0d1122"), 0.92))
+    box.round_rect(4, 4, 636, 12, 6, with_alpha(LAMP, 0.35))
+    box.round_rect(14, 14, 626, 114, 16, with_alpha(hexc("#141a33"), 0.9))
     box.outline(with_alpha(LAMP, 0.8), 2)
-    save(box, "hud/textbox.png")
+    if marker:
+        box.glow(600, 96, 16, LAMP, 0.5, 1.6)
+        box.polygon([(590, 90), (610, 90), (600, 104)], LAMP_HOT)
+    return box
 
 
 # ---------------------------------------------------------------- menus

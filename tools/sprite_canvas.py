@@ -308,6 +308,31 @@ class Canvas:
         under.draw(self, 0, 0)
         self.r, self.g, self.b, self.a = under.r, under.g, under.b, under.a
 
+    def mirrored(self):
+        """A copy flipped left to right."""
+        out = Canvas(self.w, self.h)
+        for y in range(self.h):
+            row = slice(y * self.w, (y + 1) * self.w)
+            out.r[row], out.g[row] = self.r[row][::-1], self.g[row][::-1]
+            out.b[row], out.a[row] = self.b[row][::-1], self.a[row][::-1]
+        return out
+
+    def rotated(self, degrees, pivot, shift=(0.0, 0.0)):
+        """A copy turned clockwise on screen by `degrees` about `pivot`, then moved by `shift`
+        (nearest-pixel sampling, so pixel edges stay hard)."""
+        out = Canvas(self.w, self.h)
+        ang = math.radians(degrees)
+        cos, sin = math.cos(ang), math.sin(ang)
+        px, py = pivot
+        for y in range(self.h):
+            for x in range(self.w):
+                dx, dy = x + 0.5 - shift[0] - px, y + 0.5 - shift[1] - py
+                sx, sy = int(math.floor(px + dx * cos + dy * sin)), int(math.floor(py - dx * sin + dy * cos))
+                if 0 <= sx < self.w and 0 <= sy < self.h:
+                    i, j = y * self.w + x, sy * self.w + sx
+                    out.r[i], out.g[i], out.b[i], out.a[i] = self.r[j], self.g[j], self.b[j], self.a[j]
+        return out
+
     def draw(self, src, ox, oy, opacity=1.0):
         """Composites another canvas over this one at integer offset (ox, oy)."""
         for y in range(src.h):
