@@ -310,22 +310,29 @@ def lamp(level, column, floor_row=FLOOR, tag="", flicker=False):
 
 
 def switched_lamp(level, column, tag):
-    """A lamp that starts dark: its glow (the first sprite, so that the switch's Enable_Mesh reaches
-    it) is hidden and its light off until its switch turns both on."""
+    """A lamp that starts dark: its lit sprite (the first, so that Enable_Mesh reaches it), its glow
+    (an entity of its own, tagged tag + "Glow") and its light stay off until its switch turns them on."""
     height = 12.0
-    size = size_for(sprite("props/lamp_unlit.png"), height)
-    lantern = (0.0, 2.6 * TILE_H - TILE_H / 2.0)
-    level.place(cell(column, stand_row(FLOOR, 12)), "SwitchedLamp", [
+    size = size_for(sprite("props/lamp.png"), height)
+    lantern = 2.6 * TILE_H - TILE_H / 2.0
+    row = stand_row(FLOOR, 12)
+    hidden = component("EventObject", CollideEnabled=False, InitializeEvent=[mesh_call("", "Disable_Mesh")])
+    level.place(cell(column, row), "SwitchedLamp", [
         identifier(tag),
-        mesh(sprite("props/lamp_glow.png"), (9.0, 9.0), 11, Offset=lantern, Tint=(1.0, 0.9, 0.7, 0.55)),
+        mesh(sprite("props/lamp.png"), size, 5, Offset=even_offset(size)),
         mesh(sprite("props/lamp_unlit.png"), size, 4, Offset=even_offset(size)),
-        component("Light", Tint=(1.0, 0.78, 0.45, 0.9), Range=0.35, Offset=lantern, Turned_On=False),
-        component("EventObject", CollideEnabled=False, InitializeEvent=[mesh_call("", "Disable_Mesh")])])
+        component("Light", Tint=(1.0, 0.78, 0.45, 0.9), Range=0.35, Offset=(0.0, lantern), Turned_On=False),
+        hidden])
+    level.place(cell(column, row + 2), "SwitchedLampGlow", [
+        identifier(tag + "Glow"),
+        mesh(sprite("props/lamp_glow.png"), (9.0, 9.0), 11, Offset=(0.0, lantern - 2 * TILE_H),
+             Tint=(1.0, 0.9, 0.7, 0.55)),
+        hidden])
 
 
 def lamp_switch_components(lamp_tag, prompt_tag):
-    """A lever post: using it lights the lamp of the given identifier (once on, it stays on) and
-    throws its lever."""
+    """A lever post: using it lights the switched lamp of the given identifier (once on, it stays
+    on) and throws its lever."""
     texture = sprite("props/lamp_switch.png")
     turn_on = Event("Activate_Function", Object_ID=lamp_tag, Function=Callable("Light", "Turn_On"))
     return [mesh(texture, size_for(texture, 4.0, columns=2), 4, Offset=(0.0, TILE_H / 2.0)),
@@ -334,7 +341,8 @@ def lamp_switch_components(lamp_tag, prompt_tag):
             component("Sound", SFXs=[(SOUND_LAMP_SWITCH, 0.8)]),
             component("Interact", Has_Animation=True, TargetID="", **prompt_indication(prompt_tag)),
             component("EventObject", CollideEnabled=False,
-                      InteractEvent=[turn_on, mesh_call(lamp_tag, "Enable_Mesh")])]
+                      InteractEvent=[turn_on, mesh_call(lamp_tag, "Enable_Mesh"),
+                                     mesh_call(lamp_tag + "Glow", "Enable_Mesh")])]
 
 
 def dripping_components():
