@@ -1,6 +1,8 @@
 #include "gameplay/LevelTransitC.h"
 
 #include "core/Model.h"
+#include "gameplay/InteractableC.h"
+#include "world/Entity.h"
 
 LevelTransitC::LevelTransitC() {
     AddField("Door_ID", &Door_ID, "");
@@ -28,4 +30,9 @@ void LevelTransitC::Transit() {
 
 void LevelTransitC::Arrive() { RunEvents(Spawn_Events); }
 
-void LevelTransitC::Enable() { Enabled = true; }
+void LevelTransitC::Enable() {
+    Enabled = true;
+    if (InteractableC* interactable = GetOwner()->GetComponent<InteractableC>()) {
+        interactable->Silence();
+    }
+}

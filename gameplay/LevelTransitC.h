@@ -25,5 +25,6 @@ public:
     EventList Spawn_Events;
 
 private:
+    // Opens the door; the door's own interactable falls silent.
     void Enable();
 };

@@ -1,9 +1,11 @@
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "GameplayFiles.h"
 #include "core/LevelGrid.h"
 #include "events/EventObject.h"
+#include "gameplay/InteractableC.h"
 #include "gameplay/LevelTransitC.h"
 #include "physics/RigidBodyC.h"
 #include "world/Entity.h"
@@ -36,6 +38,10 @@ const std::string kEnableOnActivate =
     "<EventObject><vecEvents><ActivateEvent><Activate_Function><strings><Object_ID/></strings><callableFunctions>"
     "<Function componentType=\"LevelTransit\"><Enable/></Function></callableFunctions></Activate_Function>"
     "</ActivateEvent></vecEvents></EventObject>";
+
+// The door's prompt: says when it is used.
+const std::string kPrompt = "<Interact><bools><Has_Sound>false</Has_Sound></bools><vecEvents>" +
+                            Events("Interact_Trigger", SetVariable("prompted", 1)) + "</vecEvents></Interact>";
 
 const std::string kPlayer = Identified("Player") + "<Player/>" + Body(1, 2);
 
@@ -88,18 +94,30 @@ TEST_F(LevelTransitTest, UsingTheDoorRunsTheListItsStateChooses) {
     }
 }
 
-TEST_F(LevelTransitTest, EnableCallableOpensADisabledDoor) {
+TEST_F(LevelTransitTest, EnableCallableOpensADisabledDoorAndSilencesItsInteractable) {
     LevelTransitC& door = LoadDoor(Door(3, false, {SwitchLevels(Folder() + "/Next.xml", 3), SetVariable("disabled", 1), ""}) +
-                                   kEnableOnActivate);
-    door.Transit();
+                                   kEnableOnActivate + kPrompt);
+    Entity& owner = *door.GetOwner();
+    InteractableC& prompt = *owner.GetComponent<InteractableC>();
+    // Each use's list runs to its end before the next use.
+    const auto use = [&owner](const std::function<void()>& action) {
+        action();
+        for (int step = 0; step < 10 && owner.HasEvents(); ++step) {
+            owner.UpdateEvents(EntityList::kStep);
+        }
+    };
+    use([&door] { door.Transit(); });
     EXPECT_FALSE(Global().levelChangeRequested);
     EXPECT_EQ(Variable("disabled"), 1);
-    space_->GetEntityList().UpdateEntities(EntityList::kStep);
+    use([&prompt] { prompt.Interact(false); });
+    EXPECT_EQ(Variable("prompted"), 1);
 
-    door.GetOwner()->GetComponent<EventObject>()->Activate();
+    use([&owner] { owner.GetComponent<EventObject>()->Activate(); });
     EXPECT_TRUE(door.Enabled);
-    space_->GetEntityList().UpdateEntities(EntityList::kStep);
-    door.Transit();
+    Global().SetGlobalVariable("prompted", 0);
+    use([&prompt] { prompt.Interact(false); });
+    EXPECT_EQ(Variable("prompted"), 0);
+    use([&door] { door.Transit(); });
     EXPECT_TRUE(Global().levelChangeRequested);
     EXPECT_EQ(Global().doorId, 3);
 }
