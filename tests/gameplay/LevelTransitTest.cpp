@@ -171,3 +171,43 @@ TEST_F(LevelTransitTest, ATargetDoorThatIsMissingLeavesThePlayerWhereTheLevelPut
         }
     }
 }
+
+TEST_F(LevelTransitTest, TheGamesLevelsLeadIntoEachOtherThroughTheirDoors) {
+    Model::Instance()->GetConfig().prefabDirectory = "Savefile/Prefabs/";
+    const struct {
+        const char* from;
+        const char* to;
+    } trips[] = {{"SaveFile/Level0.xml", "SaveFile/Level1.xml"}, {"SaveFile/Level1.xml", "SaveFile/Level0.xml"}};
+    for (const auto& trip : trips) {
+        Global().levelChangeRequested = false;
+        Global().doorId = -1;
+        std::unique_ptr<Space> level = LoadFile(trip.from);
+        const auto& doors = level->GetEntityList().GetComponents(ComponentTypes::LevelTransit);
+        ASSERT_EQ(doors.size(), 1u) << trip.from;
+        static_cast<LevelTransitC*>(doors.front())->Transit();
+        for (int step = 0; step < 300 && !Global().levelChangeRequested; ++step) {
+            level->GetEntityList().UpdateEntities(EntityList::kStep);
+        }
+        ASSERT_TRUE(Global().levelChangeRequested) << trip.from;
+        EXPECT_EQ(Global().nextSceneFile, trip.to) << trip.from;
+        const int doorId = Global().doorId;
+        level.reset();
+
+        std::unique_ptr<Space> next = LoadFile(Global().nextSceneFile);
+        const LevelTransitC* arrival = nullptr;
+        for (const Component* door : next->GetEntityList().GetComponents(ComponentTypes::LevelTransit)) {
+            const auto* transit = static_cast<const LevelTransitC*>(door);
+            arrival = arrival == nullptr && transit->Door_ID == doorId ? transit : arrival;
+        }
+        ASSERT_NE(arrival, nullptr) << trip.to << " has no door " << doorId;
+        ASSERT_NE(next->GetEntityList().GetPlayer(), nullptr) << trip.to;
+        const Entity& door = *arrival->GetOwner();
+        const Entity& player = Player(*next);
+        const float doorBottom = door.GetTransform().position.y - door.GetComponent<RigidBodyC>()->GetHitboxSize().y / 2.0f;
+        const float playerBottom =
+            player.GetTransform().position.y - player.GetComponent<RigidBodyC>()->GetHitboxSize().y / 2.0f;
+        EXPECT_FLOAT_EQ(player.GetTransform().position.x, door.GetTransform().position.x) << trip.to;
+        EXPECT_NEAR(playerBottom, doorBottom, 1e-6f) << trip.to;
+        EXPECT_TRUE(door.HasEvents()) << trip.to << ": the door's arrival events run";
+    }
+}
