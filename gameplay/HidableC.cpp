@@ -1,7 +1,9 @@
 #include "gameplay/HidableC.h"
 
+#include "gameplay/InteractableC.h"
 #include "physics/RigidBodyC.h"
 #include "render/MeshC.h"
+#include "world/Entity.h"
 #include "world/TransformC.h"
 
 HidableC::HidableC() {
@@ -16,3 +18,19 @@ HidableC::HidableC() {
 HidableC::~HidableC() = default;
 
 Vector2D HidableC::GetHidePosition() const { return body_ != nullptr ? body_->Position : Vector2D(); }
+
+InteractableC* HidableC::FirstInteractable() const {
+    return GetOwner() != nullptr ? GetOwner()->GetComponent<InteractableC>() : nullptr;
+}
+
+void HidableC::BlockIndicate() {
+    if (InteractableC* interactable = FirstInteractable()) {
+        interactable->BlockIndicate();
+    }
+}
+
+void HidableC::UnblockIndicate() {
+    if (InteractableC* interactable = FirstInteractable()) {
+        interactable->UnblockIndicate();
+    }
+}

@@ -3,6 +3,7 @@
 #include "core/Vector2D.h"
 #include "world/Component.h"
 
+class InteractableC;
 class MeshC;
 class RigidBodyC;
 class TransformC;
@@ -19,12 +20,17 @@ public:
     Vector2D GetHideOffset() const { return Hide_Offset; }
     // The spot's body position.
     Vector2D GetHidePosition() const;
+    // While the player hides in the spot its interactable shows no indication.
+    void BlockIndicate();
+    void UnblockIndicate();
 
     float Hiding_Transparency = 0.75f;
     bool Is_Environmental = false;
     Vector2D Hide_Offset;
 
 private:
+    InteractableC* FirstInteractable() const;
+
     // A spot is a placed object with a body and a sprite; the links log when one is missing.
     TransformC* transform_ = nullptr;
     RigidBodyC* body_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "PushedScene.h"
 #include "gameplay/HidableC.h"
+#include "gameplay/InteractableC.h"
 #include "physics/RigidBodyC.h"
 #include "support/LogCapture.h"
 #include "world/Entity.h"
@@ -34,4 +35,29 @@ TEST(HidingSpot, WithoutBodyOrSpriteSaysSoAndStandsAtTheOrigin) {
     EXPECT_FALSE(spot.IsEnvironmental());
     EXPECT_FLOAT_EQ(spot.GetHidePosition().x, 0.0f);
     EXPECT_FLOAT_EQ(spot.GetHidePosition().y, 0.0f);
+}
+
+TEST(HidingSpot, BlocksItsInteractablesIndicationWhileThePlayerHidesInIt) {
+    PushedScene scene;
+    scene.Load("<Root><Gridbox Number=\"500\"><Transform/><Identifier><strings><ID>Locker</ID></strings>"
+               "</Identifier><Rigidbody><bools><Add_To_Physics>false</Add_To_Physics></bools></Rigidbody><Mesh/>"
+               "<Interact/><Hidable/></Gridbox><Gridbox Number=\"600\"><Transform/><Identifier><strings><ID>Bare"
+               "</ID></strings></Identifier><Rigidbody><bools><Add_To_Physics>false</Add_To_Physics></bools>"
+               "</Rigidbody><Mesh/><Hidable/></Gridbox></Root>");
+    Entity& locker = scene.Find("Locker");
+    HidableC& spot = *locker.GetComponent<HidableC>();
+    InteractableC& interactable = *locker.GetComponent<InteractableC>();
+    interactable.StartIndicate();
+    ASSERT_TRUE(interactable.IsIndicating());
+    spot.BlockIndicate();
+    EXPECT_FALSE(interactable.IsIndicating());
+    interactable.StartIndicate();
+    EXPECT_FALSE(interactable.IsIndicating());
+    spot.UnblockIndicate();
+    interactable.StartIndicate();
+    EXPECT_TRUE(interactable.IsIndicating());
+    // A spot without an interactable has nothing to block.
+    HidableC& bare = *scene.Find("Bare").GetComponent<HidableC>();
+    bare.BlockIndicate();
+    bare.UnblockIndicate();
 }
