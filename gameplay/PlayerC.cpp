@@ -30,6 +30,7 @@ bool IsScreenFading() {
 PlayerC::PlayerC() {
     RegisterFields();
     AddFunction("Set_Location", &PlayerC::Set_Location);
+    AddFunction("Drop_Item", &PlayerC::Drop_Item);
     AddFunction("Play_Walk", &PlayerC::Play_Walk);
     AddFunction("Stop_Walk", &PlayerC::Stop_Walk);
     AddFunction("Toggle_Breath", &PlayerC::Switch_Breath_On);
@@ -150,15 +151,20 @@ void PlayerC::Initialize() {
 }
 
 void PlayerC::Update(float dt) {
+    if (!UpdateTalk(dt)) {
+        return;
+    }
+    UpdateWalkToPickup(dt);
     if (controlsEnabled_) {
         HandleInput(dt);
         footstepTimer_.Tick(dt);
     }
     walkEventTimer_.Tick(dt);
     UpdateRays();
-    forwardRay_.TakeHits();
+    ProcessForwardHits(forwardRay_.TakeHits());
     DebugDrawRays();
     interacted_ = false;
+    UpdateRayCrate();
     UpdateLight();
     if (Toggle_Breath) {
         UpdateBreathing();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,11 @@
 #include "world/EntityHandle.h"
 
 class AnimatorC;
+class CarryableC;
 class ControllerC;
 class CreatorC;
+class HidableC;
+class InteractableC;
 class LightC;
 class MeshC;
 class RigidBodyC;
@@ -43,6 +47,9 @@ public:
     Vector2D GetPosition() const;
     Vector2D GetBodyPosition() const;
     bool IsFlipped() const { return flipped_; }
+    bool IsCarrying() const { return carrying_; }
+    // The carried crate or picked-up object, or null.
+    Entity* GetHeld() const { return held_.Get(); }
     // Half the sprite's size in world units.
     Vector2D GetHalfSize() const;
     ControllerC* GetController() const { return controller_; }
@@ -50,7 +57,6 @@ public:
     bool IsWalking() const { return walking_; }
     bool IsCrouched() const { return crouched_; }
     bool IsInSpot() const { return inSpot_; }
-    bool IsCarrying() const { return carrying_; }
 
     void Crouch();
     void Uncrouch();
@@ -59,6 +65,7 @@ public:
     void EnableControls();
     // killer: the killing entity, or null.
     void Kill(Entity* killer);
+    void Drop_Item();
     void SetBodyPosition(const Vector2D& position);
     void ClearTouched() { touched_.clear(); }
     void StartWalkSound();
@@ -159,12 +166,49 @@ private:
     void UpdateLight();
 
     // Interaction.
-    void HandleInteractionInput();
-    // Uses the first touched object.
-    void UseTouched();
+    // False when the rest of the input handling is skipped for this step.
+    bool HandleInteractionInput();
+    void IndicateTouched();
+    bool IsTouched(const Entity& entity) const;
+    // held: Interact is held (grab), else it was released (use).
+    void Interact(bool held);
+    void StopWalkingForInteraction();
+    void ApproachCharacter(InteractableC& character);
+    // False while a delayed talk waits for the clock: the rest of the step is skipped.
+    bool UpdateTalk(float dt);
+    void WalkToPickup(Entity& target);
+    void UpdateWalkToPickup(float dt);
+    void TakeItem(Entity& entity);
+    void ProcessForwardHits(const std::vector<RayHit>& hits);
+    // Puts the pickup first among the touched objects and makes it the indicated one.
+    void IndicateFirst(Entity& pickup);
+    void UpdatePickupAway(bool pickupInRay);
+
+    // Contacts.
+    void GatherTouch(Entity& other);
     // Measures the foot rays against a blocking body the player touches.
     void TestFootRays(const RigidBodyC& other);
     void TouchLight(Entity& light);
+    void LeaveLight();
+
+    // Crates.
+    void GrabTouchedCrate(Entity* first);
+    void Grab(Entity& entity);
+    void RestartPushSound();
+    // The pose after letting go of a crate.
+    void LetGoAnimation();
+    void TurnWithCrate();
+    void StartWalkingWithCrate();
+    // The carried crate, or null.
+    CarryableC* HeldCrate() const;
+    void UpdateRayCrate();
+
+    // Hiding spots.
+    void TouchSpot(HidableC& spot);
+    // Enters the spot, or leaves it once armed (in cover).
+    void Hide(HidableC& spot);
+    void EnterSpot(HidableC& spot);
+    void LeaveSpot();
 
     // Death.
     void PlaceDeathObject(Entity& object, const Entity* killer);
@@ -193,6 +237,8 @@ private:
     bool inSpot_ = false;
     bool inCover_ = false;
     bool carrying_ = false;
+    EntityHandle held_;
+    bool grabPending_ = false;
     bool controlsEnabled_ = true;
     bool dead_ = false;
     bool aiming_ = false;
@@ -200,6 +246,18 @@ private:
     EntityHandle currentLight_;
     bool interacted_ = false;
     std::vector<EntityHandle> touched_;
+    EntityHandle indicatedPickup_;
+    bool pickupAway_ = false;
+    bool touchingPickup_ = false;
+    EntityHandle rayCrate_;
+    int rayCrateFrames_ = 0;
+    EntityHandle npcTarget_;
+    bool approaching_ = false;
+    bool delayInteract_ = false;
+    std::int64_t approachStamp_ = 0;
+    bool walkingToPickup_ = false;
+    float pickupTargetX_ = 0.0f;
+    EntityHandle hideDisplay_;
     Vector2D bodySize_;
     bool highBreath_ = false;
 

@@ -2,6 +2,7 @@
 #include "gameplay/PlayerC.h"
 
 #include "audio/SoundC.h"
+#include "gameplay/CarryableC.h"
 #include "gameplay/ControllerC.h"
 #include "physics/RigidBodyC.h"
 #include "render/AnimatorC.h"
@@ -29,13 +30,17 @@ bool PlayerC::HasWalkInput() const { return LeftHeld(*controller_) || RightHeld(
 
 void PlayerC::AddWalkingForce(float dt) {
     const float speed = crouched_ || carrying_ ? Crouch_Speed : Walk_Speed;
+    const CarryableC* crate = HeldCrate();
+    const float factor = crate != nullptr && crate->IsBlocked() ? 0.0f : 1.0f;
     const float sign = flipped_ ? -1.0f : 1.0f;
-    body_->AddForce(Vector2D(speed * dt * sign, 0.0f));
+    body_->AddForce(Vector2D(speed * dt * factor * sign, 0.0f));
 }
 
 void PlayerC::HandleInput(float dt) {
     HandleWalking(dt);
-    HandleInteractionInput();
+    if (!HandleInteractionInput()) {
+        return;
+    }
 }
 
 void PlayerC::HandleWalking(float dt) {
@@ -52,6 +57,9 @@ void PlayerC::HandleWalking(float dt) {
         flipped_ = LeftHeld(*controller_);
     } else if (flipped_ ? !LeftHeld(*controller_) : !RightHeld(*controller_)) {
         flipped_ = !flipped_;
+        if (carrying_) {
+            TurnWithCrate();
+        }
     }
     AddWalkingForce(dt);
     if (!carrying_) {
@@ -64,7 +72,9 @@ void PlayerC::HandleWalking(float dt) {
 }
 
 void PlayerC::StartWalking() {
-    if (inCover_) {
+    if (carrying_) {
+        StartWalkingWithCrate();
+    } else if (inCover_) {
         ChangeAnimation(HideWalk_AnimID);
         StartCrouchWalkSound();
     } else if (crouched_) {

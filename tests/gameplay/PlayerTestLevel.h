@@ -28,6 +28,11 @@ constexpr int kKeyA = 0x41;
 constexpr int kKeyD = 0x44;
 constexpr int kKeyE = 0x45;
 
+// Layers of the test objects: the player and a crate it holds (or a pickup) overlap without being
+// pushed apart.
+constexpr int kPlayerLayer = 1;
+constexpr int kCrateLayer = 2;
+
 // Animator states of the test player: one frame each.
 enum Anim { Idle = 0, Walk, Push, Pull, CrouchIdle, CrouchWalk, HideIdle, HideWalk, Throw, Throw2, StateCount };
 
@@ -77,7 +82,7 @@ inline std::string PlayerXml(const std::string& playerFields) {
            "<Animator><ints><Columns>" +
            std::to_string(StateCount) + "</Columns><Number_Of_Frames>" + std::to_string(StateCount) +
            "</Number_Of_Frames></ints><vecints><States size=\"" + std::to_string(StateCount) + "\">" + states +
-           "</States></vecints></Animator>" + Body(3, 7, 1, 1) +
+           "</States></vecints></Animator>" + Body(3, 7, 1, kPlayerLayer) +
            "<Controller><vecstrings><Left_Key size=\"1\"><Item0>A</Item0></Left_Key><Right_Key size=\"1\"><Item0>D"
            "</Item0></Right_Key><Interact_Key size=\"1\"><Item0>E</Item0></Interact_Key></vecstrings></Controller>"
            "<Sound><soundstructs>" +
@@ -97,11 +102,16 @@ inline std::string PlayerXml(const std::string& playerFields) {
            playerFields + "</Player>";
 }
 
-// The collision matrix with every pair of layers colliding.
-inline std::string AllLayersCollide() {
+// The collision matrix (in the order the physics world reads it) with every pair of layers
+// colliding but the player's and the crate's.
+inline std::string CollisionMatrix() {
     std::string bools;
-    for (int pair = 0; pair < EntityList::kCollisionPairs; ++pair) {
-        bools += "<B" + std::to_string(pair) + ">true</B" + std::to_string(pair) + ">";
+    int pair = 0;
+    for (int row = 7; row >= 0; --row) {
+        for (int column = 0; column <= row; ++column, ++pair) {
+            const bool apart = row == kCrateLayer && column == kPlayerLayer;
+            bools += "<B" + std::to_string(pair) + ">" + (apart ? "false" : "true") + "</B" + std::to_string(pair) + ">";
+        }
     }
     return "<Windows><Collision_Matrix><bools>" + bools + "</bools></Collision_Matrix></Windows>";
 }
@@ -138,7 +148,7 @@ protected:
 
     // Loads the level with the player's fields and further gridboxes, and sets it up.
     void Load(const std::string& playerFields = "", const std::string& others = "") {
-        const std::string level = "<Root>" + AllLayersCollide() + Gridbox(60, 35, PlayerXml(playerFields)) +
+        const std::string level = "<Root>" + CollisionMatrix() + Gridbox(60, 35, PlayerXml(playerFields)) +
                                   Gridbox(50, 30, Body(60, 1, 0)) + others + "</Root>";
         ASSERT_EQ(document.Parse(level.c_str()), tinyxml2::XML_SUCCESS);
         list.reset();
