@@ -1,6 +1,7 @@
 #include "gameplay/InteractableC.h"
 
 #include "audio/SoundC.h"
+#include "gameplay/CreatorC.h"
 #include "gameplay/NotesC.h"
 #include "gameplay/PickupableC.h"
 #include "gameplay/PlayerC.h"
@@ -209,7 +210,11 @@ void InteractableC::DestroyOwner() {
     }
 }
 
-void InteractableC::SpawnCreatorObject() {}
+void InteractableC::SpawnCreatorObject() {
+    if (CreatorC* creator = GetOwner() != nullptr ? GetOwner()->GetComponent<CreatorC>() : nullptr) {
+        creator->CreateObject(0);
+    }
+}
 
 void InteractableC::StartIndicate() {
     if (indicating_ || indicationBlocked_) {

@@ -8,6 +8,7 @@
 #include "core/Model.h"
 #include "core/ScreenMapping.h"
 #include "core/TextPrompts.h"
+#include "gameplay/ControllerC.h"
 #include "gameplay/PlayerC.h"
 #include "render/AnimatorC.h"
 #include "render/Camera.h"
@@ -244,7 +245,12 @@ bool NotesC::FindPlayer() {
     return true;
 }
 
-bool NotesC::ContinueReleased() const { return false; }
+bool NotesC::ContinueReleased() const {
+    const Entity* player = player_.Get();
+    const ControllerC* controller = player != nullptr ? player->GetComponent<ControllerC>() : nullptr;
+    return controller != nullptr &&
+           (controller->IsReleased(ControllerC::Interact) || controller->IsReleased(ControllerC::LeftClick));
+}
 
 void NotesC::Update(float dt) {
     letterTime_ += dt;

@@ -6,6 +6,7 @@
 
 #include "support/LogCapture.h"
 #include "support/PngImage.h"
+#include "support/ScopedEnv.h"
 
 #include <GL/glew.h>
 #include <imgui.h>
@@ -23,12 +24,6 @@ std::string WriteScript(const std::string& name, const std::string& text) {
     std::ofstream(path) << text;
     return path;
 }
-
-struct ScopedEnv {
-    ScopedEnv(const char* name, const std::string& value) : name_(name) { setenv(name, value.c_str(), 1); }
-    ~ScopedEnv() { unsetenv(name_); }
-    const char* name_;
-};
 
 bool Logged(const LogCapture& capture, const std::string& line) {
     const auto lines = capture.Lines();

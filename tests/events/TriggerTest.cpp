@@ -10,18 +10,15 @@ namespace {
 // "Wait" stands for the tag event in these tests.
 std::vector<std::string>& trace = TagEvent::Recorded();
 
-std::string Tag(const std::string& tag) { return "<Wait><strings><Tag>" + tag + "</Tag></strings></Wait>"; }
-
-std::string List(const std::string& field, const std::string& tag) {
-    return "<" + field + " size=\"1\">" + Tag(tag) + "</" + field + ">";
-}
 
 // A trigger whose every list records its own name, with extra field groups.
 std::string TriggerXml(const std::string& groups) {
-    return "<EventObject>" + groups + "<vecEvents>" + List("InitializeEvent", "initialize") +
-           List("InteractEvent", "interact") + List("ActivateEvent", "activate") + List("CollisionEvent", "collide") +
-           List("CollisionExitEvent", "exit") + List("CountEvent", "count") + List("TouchEvent", "touch") +
-           List("GlobalVariable", "global") + List("CompanionEvent", "companion") + "</vecEvents></EventObject>";
+    return "<EventObject>" + groups + "<vecEvents>" + TaggedList("InitializeEvent", "initialize") +
+           TaggedList("InteractEvent", "interact") + TaggedList("ActivateEvent", "activate") +
+           TaggedList("CollisionEvent", "collide") + TaggedList("CollisionExitEvent", "exit") +
+           TaggedList("CountEvent", "count") + TaggedList("TouchEvent", "touch") +
+           TaggedList("GlobalVariable", "global") + TaggedList("CompanionEvent", "companion") +
+           "</vecEvents></EventObject>";
 }
 
 class Trigger : public EventRun {

@@ -3,6 +3,8 @@
 
 #include <tinyxml2.h>
 
+#include "ControllerXml.h"
+#include "GameplayFiles.h"
 #include "TextBoxLevel.h"
 #include "core/Model.h"
 #include "gameplay/InteractableC.h"
@@ -12,34 +14,24 @@
 #include "render/TextC.h"
 #include "render/Texture.h"
 #include "support/LogCapture.h"
+#include "support/ScopedEnv.h"
 #include "support/ScopedFactory.h"
+#include "support/TagEvent.h"
 #include "world/EntityList.h"
 #include "world/Factories.h"
+#include "world/IdentifierC.h"
 #include "world/TransformC.h"
 
 namespace {
 
+using gameplay_xml::Gridbox;
+using gameplay_xml::Identified;
+
 constexpr int kPlayer = 5480;
 constexpr int kBox = 5600;
 constexpr int kLamp = 5720;
-const std::string kLevel = "SaveFile/TextBoxTest.xml";
 
-std::vector<std::string> trace;
-
-// Stands in for "Wait": records its tag when it starts and is done at once.
-class TagEvent final : public Event {
-public:
-    TagEvent() { AddField("Tag", &tag, ""); }
-    void Start() override {
-        trace.push_back(tag);
-        SetDone();
-    }
-    std::string tag;
-};
-
-std::string TaggedList(const std::string& field, const std::string& tag) {
-    return "<" + field + " size=\"1\"><Wait>" + Fields("strings", "<Tag>" + tag + "</Tag>") + "</Wait></" + field + ">";
-}
+std::vector<std::string>& trace = TagEvent::Recorded();
 
 // Every event list of the interactable records its own name.
 const std::string kTaggedLists =
@@ -54,8 +46,21 @@ const std::string kAnimator = "<Animator>" +
 
 // The object "Lamp": a sprite, an interactable with the given field groups, further components.
 std::string Lamp(const std::string& interactFields, const std::string& more = "", int number = kLamp) {
-    return Gridbox(number, Identifier("Lamp") + "<Mesh>" + Fields("strings", "<Texture>Sprites/gridbox.png</Texture>") +
+    return Gridbox(number, Identified("Lamp") + "<Mesh>" + Fields("strings", "<Texture>Sprites/gridbox.png</Texture>") +
                                "</Mesh><Interact>" + interactFields + "</Interact>" + more);
+}
+
+// A creator whose object 0 is the prefab "Spark" (an object with that identifier).
+const std::string kCreator = "<Creator>" + Fields("vecstrings", Names("Objects", {"Spark"})) + "</Creator>";
+const TextBoxLevel::Files kSparkPrefab = {
+    {"SaveFile/Prefabs/Spark.xml", "<Root><Prefab Name=\"Spark\">" + Identified("Spark") + "</Prefab></Root>"}};
+
+int Sparks(TextBoxLevel& level) {
+    int sparks = 0;
+    for (const Component* identifier : level.List().GetComponents(ComponentTypes::Identifier)) {
+        sparks += static_cast<const IdentifierC*>(identifier)->id == "Spark";
+    }
+    return sparks;
 }
 
 std::string Box(const std::string& vec2ds = "") {
@@ -71,7 +76,7 @@ std::string Texts(const std::string& oneTime, const std::string& messages) {
     if (!messages.empty()) {
         always.push_back(messages);
     }
-    return Fields("vecstrings", TextList("One_Time_Messages", once) + TextList("Messages", always));
+    return Fields("vecstrings", Names("One_Time_Messages", once) + Names("Messages", always));
 }
 
 // An event list of one "Activate_Function" calling "Toggle_NPC" (true) on the object with that ID.
@@ -86,6 +91,14 @@ EventList ToggleNpcCall(const std::string& target) {
     list.push_back(CreateEventNamed("Activate_Function"));
     list.back()->Load(document.FirstChildElement());
     return list;
+}
+
+// Waits for the whole page, closes the box and lets the second it takes to reopen pass.
+void CloseAndWait(TextBoxLevel& level, NotesC& box) {
+    level.RevealPage(box);
+    level.Tap(TextBoxLevel::kInteractKey);
+    ASSERT_FALSE(box.IsOpen());
+    level.Frame(60);
 }
 
 class Interactable : public ::testing::Test {
@@ -134,22 +147,58 @@ TEST_F(Interactable, FirstInteractionStartsTheAnimationOnce) {
     EXPECT_EQ(trace, (Trace{"interact", "interact"}));
 }
 
-TEST_F(Interactable, OneTimeMessagesOpenTheBoxFirstHidingTheObjectsText) {
+TEST_F(Interactable, OneTimeMessagesFirstThenMessagesOnEveryLaterInteraction) {
+    ScopedEnv headless("KESTRUNE_HEADLESS", "1");
     TextBoxLevel level(PlayerObject(kPlayer) + Box() +
                        Lamp(Fields("bools", "<Is_NPC>true</Is_NPC>") + Texts("Hello there.", "Lovely night."),
                             "<Text>" + Fields("vec3ds", "<Color x=\"1\" y=\"1\" z=\"1\" w=\"1\"/>") + "</Text>"));
     InteractableC& lamp = level.Get<InteractableC>("Lamp");
     NotesC& box = level.Get<NotesC>("Text_Window_S");
-    lamp.Interact(false);
-    EXPECT_TRUE(box.IsOpen());
-    EXPECT_EQ(box.GetReveal().Page(), "Hello there.");
-    EXPECT_TRUE(box.IsTalking());
+    std::vector<std::string> pages;
+    for (int visit = 0; visit < 3; ++visit) {
+        lamp.Interact(false);
+        ASSERT_TRUE(box.IsOpen()) << visit;
+        pages.push_back(box.GetReveal().Page());
+        EXPECT_TRUE(box.IsTalking());
+        // The box is open: another interaction leaves it as it is.
+        lamp.Interact(false);
+        EXPECT_EQ(box.GetReveal().Page(), pages.back());
+        CloseAndWait(level, box);
+    }
+    EXPECT_EQ(pages, (std::vector<std::string>{"Hello there.", "Lovely night.", "Lovely night."}));
     EXPECT_TRUE(lamp.One_Time_Messages.empty());
     EXPECT_EQ(level.Get<TextC>("Lamp").color.w, 0.0f);
+}
 
-    // The box is still open: the next interaction leaves it as it is.
+TEST_F(Interactable, ReopeningWaitsASecondAfterTheCloseButEventsOpenAtOnce) {
+    ScopedEnv headless("KESTRUNE_HEADLESS", "1");
+    TextBoxLevel level(PlayerObject(kPlayer) + Box() + Lamp(Texts("", "Again?")));
+    InteractableC& lamp = level.Get<InteractableC>("Lamp");
+    NotesC& box = level.Get<NotesC>("Text_Window_S");
     lamp.Interact(false);
-    EXPECT_EQ(box.GetReveal().Page(), "Hello there.");
+    ASSERT_TRUE(box.IsOpen());
+    level.RevealPage(box);
+    // The close falls in the first frames of a whole second of the headless clock.
+    while (Model::Instance()->GetWindow().GetFrame() % 60 != 0) {
+        Model::Instance()->GetWindow().AdvanceFrame();
+    }
+    level.Tap(TextBoxLevel::kInteractKey);
+    ASSERT_FALSE(box.IsOpen());
+    lamp.Interact(false);
+    EXPECT_FALSE(box.IsOpen());
+    level.Frame(57);
+    lamp.Interact(false);
+    EXPECT_FALSE(box.IsOpen());
+    level.Frame();
+    lamp.Interact(false);
+    EXPECT_TRUE(box.IsOpen());
+
+    level.RevealPage(box);
+    level.Tap(TextBoxLevel::kInteractKey);
+    ASSERT_FALSE(box.IsOpen());
+    box.SetLines({"From an event"});
+    box.Open(ComponentMessage{NotesC::kOpenRequest, 1, nullptr}, true);
+    EXPECT_TRUE(box.IsOpen());
 }
 
 TEST_F(Interactable, OneTimeMessagesAreUsedUpAlsoWithoutATextBox) {
@@ -161,16 +210,45 @@ TEST_F(Interactable, OneTimeMessagesAreUsedUpAlsoWithoutATextBox) {
     EXPECT_EQ(trace, (Trace{"interact"}));
 }
 
-TEST_F(Interactable, DestroyableObjectGoesAndItsMessagesStillShow) {
+TEST_F(Interactable, DestroyableObjectSpawnsItsCreatorObjectOnceAndGoesAndItsMessagesStillShow) {
     TextBoxLevel level(PlayerObject(kPlayer) + Box() +
-                       Lamp(Fields("bools", "<Destroyable>true</Destroyable>") + Texts("", "It crumbles.")));
+                           Lamp(Fields("bools", "<Destroyable>true</Destroyable>") + Texts("", "It crumbles."), kCreator),
+                       kSparkPrefab);
     Entity& lamp = level.Object("Lamp");
+    NotesC& box = level.Get<NotesC>("Text_Window_S");
     lamp.GetComponent<InteractableC>()->Interact(false);
     EXPECT_TRUE(lamp.IsDestroyed());
     EXPECT_TRUE(lamp.GetComponent<InteractableC>()->IsDestroyed());
-    NotesC& box = level.Get<NotesC>("Text_Window_S");
     EXPECT_TRUE(box.IsOpen());
     EXPECT_EQ(box.GetReveal().Page(), "It crumbles.");
+    // Again before the list removes the object.
+    lamp.GetComponent<InteractableC>()->Interact(false);
+    level.RevealPage(box);
+    level.Tap(TextBoxLevel::kInteractKey);
+    ASSERT_FALSE(box.IsOpen());
+    level.Frame();
+    EXPECT_EQ(level.List().FindEntity("Lamp"), nullptr);
+    EXPECT_EQ(Sparks(level), 1);
+}
+
+TEST_F(Interactable, PickupHitSpawnsTheCreatorObjectOnceAndNotAfterADestroyableSpawn) {
+    for (bool destroyable : {false, true}) {
+        const std::string fields =
+            destroyable ? Fields("bools", "<Destroyable>true</Destroyable>") + Texts("", "It crumbles.") : "";
+        TextBoxLevel level(PlayerObject(kPlayer) + Lamp(fields, kCreator) +
+                               Gridbox(kBox, Identified("Stone") + "<Pickup/>"),
+                           kSparkPrefab);
+        Entity& lamp = level.Object("Lamp");
+        Entity& stone = level.Object("Stone");
+        lamp.OnCollision(&level.Object("Player"));
+        if (destroyable) {
+            lamp.GetComponent<InteractableC>()->Interact(false);
+        }
+        lamp.OnCollision(&stone);
+        lamp.OnCollision(&stone);
+        level.Frame();
+        EXPECT_EQ(Sparks(level), 1) << destroyable;
+    }
 }
 
 TEST_F(Interactable, DestroyedObjectWithSaveStateIsDestroyedAgainOnTheNextVisit) {

@@ -1,6 +1,8 @@
 #include <filesystem>
 
 #include "TestPaths.h"
+#include "ControllerXml.h"
+#include "GameplayFiles.h"
 #include "TextBoxLevel.h"
 #include "core/Model.h"
 #include "gameplay/InteractableC.h"
@@ -14,6 +16,9 @@
 #include "world/EntityList.h"
 
 namespace {
+
+using gameplay_xml::Gridbox;
+using gameplay_xml::Identified;
 
 constexpr int kPlayer = 5480;
 constexpr int kBox = 5600;
@@ -45,16 +50,6 @@ bool Paused() { return Model::Instance()->IsPaused(); }
 class Notes : public ::testing::Test {
 protected:
     NotesC& Box(TextBoxLevel& level) { return level.Get<NotesC>("Text_Window_S"); }
-
-    // Frames until the current page is complete; the number of frames it took.
-    int RevealPage(TextBoxLevel& level, NotesC& box, int limit = 600) {
-        int frames = 0;
-        while (!box.GetReveal().IsComplete() && frames < limit) {
-            level.Frame();
-            ++frames;
-        }
-        return frames;
-    }
 
     void SetUp() override { Model::Instance()->GetInput().SetLastInputWasGamePad(false); }
     void TearDown() override { Model::Instance()->GetInput().SetLastInputWasGamePad(false); }
@@ -96,7 +91,7 @@ TEST_F(Notes, OpenBoxPausesTheGameButKeepsRevealing) {
     ScopedLetterInterval interval(0.001f);
     // A talking character right of the player turns to face it in every step the game runs.
     const std::string character =
-        Gridbox(kOther + 2 * 80, Identifier("Character") + "<Mesh>" +
+        Gridbox(kOther + 2 * 80, Identified("Character") + "<Mesh>" +
                                      Fields("strings", "<Texture>Sprites/gridbox.png</Texture>") + "</Mesh><Interact>" +
                                      Fields("bools", "<Is_NPC>true</Is_NPC><Follow_Player>true</Follow_Player>") +
                                      "</Interact>");
@@ -210,14 +205,14 @@ TEST_F(Notes, ContinueMarkerFlashesOnceThePageIsShownUnlessItStartsWithADot) {
                                  Fields("vecints", "<States size=\"1\"><Item0>0</Item0></States>") + "</Animator>";
     for (const std::string& page : {std::string("Go on"), std::string(".Go on")}) {
         TextBoxLevel level(PlayerObject(kPlayer) +
-                           Gridbox(kBox, Identifier("Text_Window_S") + "<Mesh>" +
+                           Gridbox(kBox, Identified("Text_Window_S") + "<Mesh>" +
                                              Fields("strings", "<Texture>Sprites/gridbox.png</Texture>") + "</Mesh>" +
                                              animator + "<Notes>" + NotesFields(600.0f) + "</Notes>"));
         NotesC& box = Box(level);
         const Mesh& sprite = level.Get<MeshC>("Text_Window_S").GetMesh();
         box.SetLines({page});
         box.Open(OpenRequest(), true);
-        RevealPage(level, box);
+        level.RevealPage(box);
         int markerShown = 0;
         for (int frame = 0; frame < 24; ++frame) {
             level.Frame();
@@ -233,7 +228,7 @@ TEST_F(Notes, BoxStaysAtTheCameraAndItsSenderTextIsHidden) {
     TextBoxLevel level(PlayerObject(kPlayer) +
                        TextBoxObject(kBox, "Sprites/gridbox.png",
                                      NotesFields(30.0f, "<Offset x=\"0.1\" y=\"-0.1\"/>")) +
-                       Gridbox(kOther, Identifier("Sign") + "<Text>" + Fields("strings", "<Display_Text>Read me</Display_Text>") +
+                       Gridbox(kOther, Identified("Sign") + "<Text>" + Fields("strings", "<Display_Text>Read me</Display_Text>") +
                                            Fields("vec3ds", "<Color x=\"1\" y=\"1\" z=\"1\" w=\"1\"/>") + "</Text>"));
     NotesC& box = Box(level);
     TextC& sign = level.Get<TextC>("Sign");
@@ -248,4 +243,66 @@ TEST_F(Notes, BoxStaysAtTheCameraAndItsSenderTextIsHidden) {
     const Vector2D position = box.GetOwner()->GetComponent<MeshC>()->GetMesh().GetPosition();
     EXPECT_FLOAT_EQ(position.x, -0.2f + 0.45f);
     EXPECT_FLOAT_EQ(position.y, 0.1f - 0.45f);
+}
+
+TEST_F(Notes, InteractWhileLettersAppearShowsThePageAndTheNextPressTurnsIt) {
+    ScopedLetterInterval interval(0.001f);
+    TextBoxLevel level(PlayerObject(kPlayer) + TextBoxObject(kBox, "Sprites/gridbox.png", NotesFields(25.0f)));
+    NotesC& box = Box(level);
+    const auto lineText = [&] { return box.GetFont()->GetText(box.LineTextIds()[0]).text; };
+    box.SetLines({"The keeper is gone.", "Gone where?"});
+    box.Open(OpenRequest(), true);
+    level.Frame(6);
+    ASSERT_GT(box.GetReveal().Shown(), 0u);
+
+    level.Tap(TextBoxLevel::kInteractKey);
+    EXPECT_FALSE(box.GetReveal().IsComplete());
+    level.Frame();
+    EXPECT_TRUE(box.GetReveal().IsComplete());
+    EXPECT_EQ(lineText(), "The keeper is gone.");
+
+    level.Tap(TextBoxLevel::kLeftMouse);
+    EXPECT_EQ(box.GetReveal().Page(), "Gone where?");
+    EXPECT_EQ(box.GetReveal().Shown(), 0u);
+    EXPECT_EQ(lineText(), "");
+    EXPECT_TRUE(box.IsOpen());
+    EXPECT_TRUE(Paused());
+
+    level.RevealPage(box);
+    level.Tap(TextBoxLevel::kInteractKey);
+    EXPECT_FALSE(box.IsOpen());
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(box.GetReveal().Page(), "");
+    EXPECT_EQ(lineText(), "");
+    EXPECT_EQ(box.GetOwner()->GetComponent<MeshC>()->GetMesh().tint.w, 0.0f);
+}
+
+TEST_F(Notes, PressBeforeTheFirstLetterOrWithoutAControllerDoesNothing) {
+    ScopedLetterInterval interval(0.001f);
+    for (bool controller : {true, false}) {
+        const std::string player =
+            controller ? PlayerObject(kPlayer) : Gridbox(kPlayer, Identified("Player") + "<Player/>");
+        TextBoxLevel level(player + TextBoxObject(kBox, "Sprites/gridbox.png", NotesFields(2.0f)));
+        NotesC& box = Box(level);
+        box.SetLines({"Slow words"});
+        box.Open(OpenRequest(), true);
+        level.Tap(TextBoxLevel::kInteractKey);
+        level.Frame();
+        EXPECT_EQ(box.GetReveal().Shown(), 0u) << controller;
+        EXPECT_TRUE(box.IsOpen()) << controller;
+    }
+}
+
+TEST_F(Notes, TalkModeLastsOneOpening) {
+    ScopedLetterInterval interval(0.001f);
+    TextBoxLevel level(PlayerObject(kPlayer) + TextBoxObject(kBox, "Sprites/gridbox.png", NotesFields(600.0f)));
+    NotesC& box = Box(level);
+    box.SetLines({"Hm."});
+    box.SetTalkMode();
+    box.Open(OpenRequest(), true);
+    level.RevealPage(box);
+    EXPECT_TRUE(box.IsTalking());
+    level.Tap(TextBoxLevel::kInteractKey);
+    EXPECT_FALSE(box.IsOpen());
+    EXPECT_FALSE(box.IsTalking());
 }

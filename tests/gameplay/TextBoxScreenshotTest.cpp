@@ -1,8 +1,13 @@
+#include "ControllerXml.h"
+#include "GameplayFiles.h"
 #include "TextBoxLevel.h"
 #include "core/Model.h"
 #include "gameplay/NotesC.h"
 
 namespace {
+
+using gameplay_xml::Gridbox;
+using gameplay_xml::Identified;
 
 const Rgba kBoxColor{40, 60, 200, 255};
 
@@ -39,7 +44,7 @@ Counts CountPixels(const RenderScene& render, int x0, int y0, int x1, int y1) {
 TEST(TextBoxScreenshot, OpenBoxShowsItsTextOverItsPicture) {
     TextBoxLevel level(
         PlayerObject(5480) +
-        Gridbox(5600, Identifier("Text_Window_S") + "<Mesh>" +
+        Gridbox(5600, Identified("Text_Window_S") + "<Mesh>" +
                           Fields("strings", "<Texture>Sprites/note_box.png</Texture>") +
                           Fields("vec2ds", "<Size x=\"20\" y=\"6\"/>") + Fields("ints", "<Draw_Layer>20</Draw_Layer>") +
                           "</Mesh><Notes>" +

@@ -21,3 +21,8 @@ public:
 
     std::string tag;
 };
+
+// An event-list field holding one "Wait" event with the tag (tests put TagEvent in the place of "Wait").
+inline std::string TaggedList(const std::string& field, const std::string& tag) {
+    return "<" + field + " size=\"1\"><Wait><strings><Tag>" + tag + "</Tag></strings></Wait></" + field + ">";
+}
