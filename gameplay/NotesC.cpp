@@ -349,15 +349,15 @@ void NotesC::Place() {
     ShowLines();
     const Vector2D windowPixels = Graphics::Current()->Host().WindowSize();
     const Vector2D size(mesh.GetScale().x * Mesh::TileWidth, mesh.GetScale().y * Mesh::TileHeight);
-    const Vector2D corner = WorldToPixel(centre + Vector2D(-size.x / 2.0f, size.y / 2.0f),
-                                         hasCamera ? &view : nullptr, windowPixels);
+    const Vector2D corner =
+        WorldToPixel(centre + Vector2D(-size.x / 2.0f, size.y / 2.0f), hasCamera ? &view : nullptr, windowPixels);
     TextEntry& line = font_->GetText(lineIds_[reveal_.CurrentLine()]);
     line.x = corner.x + TextOffset.x;
     line.y = corner.y + static_cast<float>(reveal_.CurrentLine()) * textMargin_.y - TextOffset.y;
     line.color = TextColor();
-    const Vector2D marker = WorldToPixel(
-        centre + Vector2D(size.x / 2.0f * continueTextOffset_.x, -size.y / 2.0f * continueTextOffset_.y),
-        hasCamera ? &view : nullptr, windowPixels);
+    const Vector2D marker =
+        WorldToPixel(centre + Vector2D(size.x / 2.0f * continueTextOffset_.x, -size.y / 2.0f * continueTextOffset_.y),
+                     hasCamera ? &view : nullptr, windowPixels);
     TextEntry& continueText = font_->GetText(continueId_);
     continueText.x = marker.x;
     continueText.y = marker.y;

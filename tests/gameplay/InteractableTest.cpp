@@ -27,10 +27,6 @@ namespace {
 using gameplay_xml::Gridbox;
 using gameplay_xml::Identified;
 
-constexpr int kPlayer = 5480;
-constexpr int kBox = 5600;
-constexpr int kLamp = 5720;
-
 std::vector<std::string>& trace = TagEvent::Recorded();
 
 // Every event list of the interactable records its own name.
@@ -45,7 +41,8 @@ const std::string kAnimator = "<Animator>" +
                               "</Animator>";
 
 // The object "Lamp": a sprite, an interactable with the given field groups, further components.
-std::string Lamp(const std::string& interactFields, const std::string& more = "", int number = kLamp) {
+std::string Lamp(const std::string& interactFields, const std::string& more = "",
+                 int number = TextBoxLevel::kObjectCell) {
     return Gridbox(number, Identified("Lamp") + "<Mesh>" + Fields("strings", "<Texture>Sprites/gridbox.png</Texture>") +
                                "</Mesh><Interact>" + interactFields + "</Interact>" + more);
 }
@@ -64,7 +61,7 @@ int Sparks(TextBoxLevel& level) {
 }
 
 std::string Box(const std::string& vec2ds = "") {
-    return TextBoxObject(kBox, "Sprites/gridbox.png", Fields("vec2ds", vec2ds));
+    return TextBoxObject(TextBoxLevel::kBoxCell, "Sprites/gridbox.png", Fields("vec2ds", vec2ds));
 }
 
 std::string Texts(const std::string& oneTime, const std::string& messages) {
@@ -119,10 +116,10 @@ using Trace = std::vector<std::string>;
 TEST_F(Interactable, TouchRunsBothListsButNeverTheFirstInteractionEffects) {
     for (bool touched : {true, false}) {
         trace.clear();
-        TextBoxLevel level(PlayerObject(kPlayer) + Box() +
-                           Lamp(Fields("bools", "<Can_Trigger>true</Can_Trigger><Has_Animation>true</Has_Animation>") +
-                                    kTaggedLists,
-                                kAnimator));
+        TextBoxLevel level(
+            PlayerObject(TextBoxLevel::kPlayerCell) + Box() +
+            Lamp(Fields("bools", "<Can_Trigger>true</Can_Trigger><Has_Animation>true</Has_Animation>") + kTaggedLists,
+                 kAnimator));
         InteractableC& lamp = level.Get<InteractableC>("Lamp");
         lamp.Interact(touched);
         lamp.RunTouchTrigger();
@@ -133,7 +130,7 @@ TEST_F(Interactable, TouchRunsBothListsButNeverTheFirstInteractionEffects) {
 }
 
 TEST_F(Interactable, FirstInteractionStartsTheAnimationOnce) {
-    TextBoxLevel level(PlayerObject(kPlayer) + Box() +
+    TextBoxLevel level(PlayerObject(TextBoxLevel::kPlayerCell) + Box() +
                        Lamp(Fields("bools", "<Has_Animation>true</Has_Animation>") + kTaggedLists, kAnimator));
     InteractableC& lamp = level.Get<InteractableC>("Lamp");
     AnimatorC& animator = level.Get<AnimatorC>("Lamp");
@@ -149,7 +146,7 @@ TEST_F(Interactable, FirstInteractionStartsTheAnimationOnce) {
 
 TEST_F(Interactable, OneTimeMessagesFirstThenMessagesOnEveryLaterInteraction) {
     ScopedEnv headless("KESTRUNE_HEADLESS", "1");
-    TextBoxLevel level(PlayerObject(kPlayer) + Box() +
+    TextBoxLevel level(PlayerObject(TextBoxLevel::kPlayerCell) + Box() +
                        Lamp(Fields("bools", "<Is_NPC>true</Is_NPC>") + Texts("Hello there.", "Lovely night."),
                             "<Text>" + Fields("vec3ds", "<Color x=\"1\" y=\"1\" z=\"1\" w=\"1\"/>") + "</Text>"));
     InteractableC& lamp = level.Get<InteractableC>("Lamp");
@@ -172,7 +169,7 @@ TEST_F(Interactable, OneTimeMessagesFirstThenMessagesOnEveryLaterInteraction) {
 
 TEST_F(Interactable, ReopeningWaitsASecondAfterTheCloseButEventsOpenAtOnce) {
     ScopedEnv headless("KESTRUNE_HEADLESS", "1");
-    TextBoxLevel level(PlayerObject(kPlayer) + Box() + Lamp(Texts("", "Again?")));
+    TextBoxLevel level(PlayerObject(TextBoxLevel::kPlayerCell) + Box() + Lamp(Texts("", "Again?")));
     InteractableC& lamp = level.Get<InteractableC>("Lamp");
     NotesC& box = level.Get<NotesC>("Text_Window_S");
     lamp.Interact(false);
@@ -202,7 +199,7 @@ TEST_F(Interactable, ReopeningWaitsASecondAfterTheCloseButEventsOpenAtOnce) {
 }
 
 TEST_F(Interactable, OneTimeMessagesAreUsedUpAlsoWithoutATextBox) {
-    TextBoxLevel level(PlayerObject(kPlayer) + Lamp(Texts("Only once.", "") + kTaggedLists));
+    TextBoxLevel level(PlayerObject(TextBoxLevel::kPlayerCell) + Lamp(Texts("Only once.", "") + kTaggedLists));
     InteractableC& lamp = level.Get<InteractableC>("Lamp");
     lamp.Interact(false);
     level.Frame();
@@ -211,9 +208,10 @@ TEST_F(Interactable, OneTimeMessagesAreUsedUpAlsoWithoutATextBox) {
 }
 
 TEST_F(Interactable, DestroyableObjectSpawnsItsCreatorObjectOnceAndGoesAndItsMessagesStillShow) {
-    TextBoxLevel level(PlayerObject(kPlayer) + Box() +
-                           Lamp(Fields("bools", "<Destroyable>true</Destroyable>") + Texts("", "It crumbles."), kCreator),
-                       kSparkPrefab);
+    TextBoxLevel level(
+        PlayerObject(TextBoxLevel::kPlayerCell) + Box() +
+            Lamp(Fields("bools", "<Destroyable>true</Destroyable>") + Texts("", "It crumbles."), kCreator),
+        kSparkPrefab);
     Entity& lamp = level.Object("Lamp");
     NotesC& box = level.Get<NotesC>("Text_Window_S");
     lamp.GetComponent<InteractableC>()->Interact(false);
@@ -235,8 +233,8 @@ TEST_F(Interactable, PickupHitSpawnsTheCreatorObjectOnceAndNotAfterADestroyableS
     for (bool destroyable : {false, true}) {
         const std::string fields =
             destroyable ? Fields("bools", "<Destroyable>true</Destroyable>") + Texts("", "It crumbles.") : "";
-        TextBoxLevel level(PlayerObject(kPlayer) + Lamp(fields, kCreator) +
-                               Gridbox(kBox, Identified("Stone") + "<Pickup/>"),
+        TextBoxLevel level(PlayerObject(TextBoxLevel::kPlayerCell) + Lamp(fields, kCreator) +
+                               Gridbox(TextBoxLevel::kBoxCell, Identified("Stone") + "<Pickup/>"),
                            kSparkPrefab);
         Entity& lamp = level.Object("Lamp");
         Entity& stone = level.Object("Stone");
@@ -257,12 +255,12 @@ TEST_F(Interactable, DestroyedObjectWithSaveStateIsDestroyedAgainOnTheNextVisit)
                                                           std::string(saved ? "true" : "false") + "</Save_State>") +
                                       Texts("", "It crumbles."));
         {
-            TextBoxLevel level(PlayerObject(kPlayer) + lamp);
+            TextBoxLevel level(PlayerObject(TextBoxLevel::kPlayerCell) + lamp);
             level.Get<InteractableC>("Lamp").Interact(false);
             level.Frame();
             EXPECT_EQ(level.List().FindEntity("Lamp"), nullptr);
         }
-        TextBoxLevel again(PlayerObject(kPlayer) + lamp);
+        TextBoxLevel again(PlayerObject(TextBoxLevel::kPlayerCell) + lamp);
         EXPECT_EQ(again.Object("Lamp").IsDestroyed(), saved) << saved;
         again.Frame();
         EXPECT_EQ(again.List().FindEntity("Lamp") == nullptr, saved) << saved;
@@ -271,11 +269,12 @@ TEST_F(Interactable, DestroyedObjectWithSaveStateIsDestroyedAgainOnTheNextVisit)
 }
 
 TEST_F(Interactable, ChatOffsetsOfExactlyZeroLeaveTheBoxValues) {
-    TextBoxLevel level(PlayerObject(kPlayer) +
-                       Box("<Offset x=\"0.1\" y=\"-0.1\"/><TextOffset x=\"5\" y=\"6\"/><WrapPosition x=\"0.9\" y=\"0\"/>") +
-                       Lamp(Fields("vec2ds", "<Chat_Offset x=\"0\" y=\"0\"/><Chat_Text_Offset x=\"3\" y=\"0\"/>"
-                                             "<Chat_Wrap_Position x=\"0\" y=\"0\"/>") +
-                            Texts("", "Hi.")));
+    TextBoxLevel level(
+        PlayerObject(TextBoxLevel::kPlayerCell) +
+        Box("<Offset x=\"0.1\" y=\"-0.1\"/><TextOffset x=\"5\" y=\"6\"/><WrapPosition x=\"0.9\" y=\"0\"/>") +
+        Lamp(Fields("vec2ds", "<Chat_Offset x=\"0\" y=\"0\"/><Chat_Text_Offset x=\"3\" y=\"0\"/>"
+                              "<Chat_Wrap_Position x=\"0\" y=\"0\"/>") +
+             Texts("", "Hi.")));
     level.Get<InteractableC>("Lamp").Interact(false);
     NotesC& box = level.Get<NotesC>("Text_Window_S");
     const auto values = [](const Vector2D& v) { return std::make_pair(v.x, v.y); };
@@ -285,7 +284,7 @@ TEST_F(Interactable, ChatOffsetsOfExactlyZeroLeaveTheBoxValues) {
 }
 
 TEST_F(Interactable, PictureOnlyNoteShowsThePictureSizedFromItsPixels) {
-    TextBoxLevel level(PlayerObject(kPlayer) + Box() +
+    TextBoxLevel level(PlayerObject(TextBoxLevel::kPlayerCell) + Box() +
                        Lamp(Fields("strings", "<Notes_Texture_File>Sprites/note_picture.png</Notes_Texture_File>") +
                             Fields("floats", "<Notes_Size>0.5</Notes_Size>")));
     WriteSolidPng("Sprites/note_picture.png", 40, 20, {200, 180, 120, 255});
@@ -305,7 +304,8 @@ TEST_F(Interactable, PictureOnlyNoteShowsThePictureSizedFromItsPixels) {
 }
 
 TEST_F(Interactable, SilencedObjectDoesNothing) {
-    TextBoxLevel level(PlayerObject(kPlayer) + Box() + Lamp(Texts("Once.", "Always.") + kTaggedLists));
+    TextBoxLevel level(PlayerObject(TextBoxLevel::kPlayerCell) + Box() +
+                       Lamp(Texts("Once.", "Always.") + kTaggedLists));
     InteractableC& lamp = level.Get<InteractableC>("Lamp");
     lamp.Silence();
     lamp.Interact(false);
@@ -316,7 +316,7 @@ TEST_F(Interactable, SilencedObjectDoesNothing) {
 }
 
 TEST_F(Interactable, IndicationRunsEachListOncePerChangeAndStopsWhenThePlayerLeaves) {
-    TextBoxLevel level(PlayerObject(kPlayer) + Lamp(kTaggedLists));
+    TextBoxLevel level(PlayerObject(TextBoxLevel::kPlayerCell) + Lamp(kTaggedLists));
     InteractableC& lamp = level.Get<InteractableC>("Lamp");
     Entity& player = level.Object("Player");
     Entity& lampEntity = level.Object("Lamp");
@@ -354,9 +354,9 @@ TEST_F(Interactable, IndicationRunsEachListOncePerChangeAndStopsWhenThePlayerLea
 }
 
 TEST_F(Interactable, TalkingCharacterTurnsToThePlayer) {
-    TextBoxLevel level(PlayerObject(kPlayer) +
+    TextBoxLevel level(PlayerObject(TextBoxLevel::kPlayerCell) +
                        Lamp(Fields("bools", "<Is_NPC>true</Is_NPC><Follow_Player>true</Follow_Player>"), "",
-                            kPlayer + 3 * 80));
+                            TextBoxLevel::kPlayerCell + 3 * 80));
     MeshC& mesh = level.Get<MeshC>("Lamp");
     Vector2D& playerPosition = level.Object("Player").GetTransform().position;
     const float lampX = level.Object("Lamp").GetTransform().position.x;
@@ -365,7 +365,9 @@ TEST_F(Interactable, TalkingCharacterTurnsToThePlayer) {
         bool facingLeft;
         float offsetX;
     };
-    const Case cases[] = {{lampX - 0.1f, true, 0.0f}, {lampX, true, 0.0f}, {lampX + 0.1f, false, -0.001f},
+    const Case cases[] = {{lampX - 0.1f, true, 0.0f},
+                          {lampX, true, 0.0f},
+                          {lampX + 0.1f, false, -0.001f},
                           {lampX + 0.2f, false, -0.001f}};
     for (const Case& c : cases) {
         playerPosition.x = c.playerX;
@@ -376,7 +378,7 @@ TEST_F(Interactable, TalkingCharacterTurnsToThePlayer) {
 }
 
 TEST_F(Interactable, ToggleNpcIsCallableByName) {
-    TextBoxLevel level(PlayerObject(kPlayer) + Lamp(""));
+    TextBoxLevel level(PlayerObject(TextBoxLevel::kPlayerCell) + Lamp(""));
     level.Object("Player").RunEvents(ToggleNpcCall("Lamp"));
     EXPECT_TRUE(level.Get<InteractableC>("Lamp").Is_NPC);
 

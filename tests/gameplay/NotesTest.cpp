@@ -20,14 +20,12 @@ namespace {
 using gameplay_xml::Gridbox;
 using gameplay_xml::Identified;
 
-constexpr int kPlayer = 5480;
-constexpr int kBox = 5600;
-constexpr int kOther = 5720;
-
 // The configured letter interval for the life of a test.
 class ScopedLetterInterval {
 public:
-    explicit ScopedLetterInterval(float seconds) : saved_(Config().letterInterval) { Config().letterInterval = seconds; }
+    explicit ScopedLetterInterval(float seconds) : saved_(Config().letterInterval) {
+        Config().letterInterval = seconds;
+    }
     ~ScopedLetterInterval() { Config().letterInterval = saved_; }
 
 private:
@@ -75,14 +73,16 @@ TEST_F(Notes, LettersFollowTheLetterBudgetAndTheLetterIntervalAtMostOnePerStep) 
     };
     for (const Case& c : cases) {
         ScopedLetterInterval interval(c.letterInterval);
-        TextBoxLevel level(PlayerObject(kPlayer) +
-                           TextBoxObject(kBox, "Sprites/gridbox.png", NotesFields(c.lettersPerSecond)));
+        TextBoxLevel level(PlayerObject(TextBoxLevel::kPlayerCell) + TextBoxObject(TextBoxLevel::kBoxCell,
+                                                                                   "Sprites/gridbox.png",
+                                                                                   NotesFields(c.lettersPerSecond)));
         NotesC& box = Box(level);
         box.SetLines({"abcdefghijklmnopqrstuvwxyz"});
         box.Open(OpenRequest(), true);
         level.Frame(c.frames);
         EXPECT_EQ(box.GetReveal().Shown(), c.letters) << c.name;
-        EXPECT_EQ(box.GetFont()->GetText(box.LineTextIds()[0]).text, std::string("abcdefghijklmnopqrstuvwxyz", c.letters))
+        EXPECT_EQ(box.GetFont()->GetText(box.LineTextIds()[0]).text,
+                  std::string("abcdefghijklmnopqrstuvwxyz", c.letters))
             << c.name;
     }
 }
@@ -91,12 +91,12 @@ TEST_F(Notes, OpenBoxPausesTheGameButKeepsRevealing) {
     ScopedLetterInterval interval(0.001f);
     // A talking character right of the player turns to face it in every step the game runs.
     const std::string character =
-        Gridbox(kOther + 2 * 80, Identified("Character") + "<Mesh>" +
-                                     Fields("strings", "<Texture>Sprites/gridbox.png</Texture>") + "</Mesh><Interact>" +
-                                     Fields("bools", "<Is_NPC>true</Is_NPC><Follow_Player>true</Follow_Player>") +
-                                     "</Interact>");
-    TextBoxLevel level(PlayerObject(kOther) + character +
-                       TextBoxObject(kBox, "Sprites/gridbox.png", NotesFields(600.0f)));
+        Gridbox(TextBoxLevel::kObjectCell + 2 * 80,
+                Identified("Character") + "<Mesh>" + Fields("strings", "<Texture>Sprites/gridbox.png</Texture>") +
+                    "</Mesh><Interact>" + Fields("bools", "<Is_NPC>true</Is_NPC><Follow_Player>true</Follow_Player>") +
+                    "</Interact>");
+    TextBoxLevel level(PlayerObject(TextBoxLevel::kObjectCell) + character +
+                       TextBoxObject(TextBoxLevel::kBoxCell, "Sprites/gridbox.png", NotesFields(600.0f)));
     NotesC& box = Box(level);
     MeshC& characterMesh = level.Get<MeshC>("Character");
     level.Frame();
@@ -116,7 +116,7 @@ TEST_F(Notes, OpenBoxPausesTheGameButKeepsRevealing) {
 
 TEST_F(Notes, WithoutAPlayerInTheSceneTheGameRunsOnAndNothingIsRevealed) {
     ScopedLetterInterval interval(0.001f);
-    TextBoxLevel level(TextBoxObject(kBox, "Sprites/gridbox.png", NotesFields(600.0f)));
+    TextBoxLevel level(TextBoxObject(TextBoxLevel::kBoxCell, "Sprites/gridbox.png", NotesFields(600.0f)));
     NotesC& box = Box(level);
     box.SetLines({"Nobody reads this."});
     box.Open(OpenRequest(), true);
@@ -142,7 +142,8 @@ TEST_F(Notes, OpensOnlyForTheOpenRequestAndOnlyWithSomethingToShow) {
         {"a picture needs no text", NotesC::kOpenRequest, {}, true, true},
     };
     for (const Case& c : cases) {
-        TextBoxLevel level(PlayerObject(kPlayer) + TextBoxObject(kBox, "Sprites/gridbox.png", NotesFields(30.0f)));
+        TextBoxLevel level(PlayerObject(TextBoxLevel::kPlayerCell) +
+                           TextBoxObject(TextBoxLevel::kBoxCell, "Sprites/gridbox.png", NotesFields(30.0f)));
         NotesC& box = Box(level);
         box.SetLines(c.lines);
         if (c.pictureOnly) {
@@ -156,7 +157,8 @@ TEST_F(Notes, OpensOnlyForTheOpenRequestAndOnlyWithSomethingToShow) {
 }
 
 TEST_F(Notes, PagesComeFromTheListWithThePromptsOfTheLastInput) {
-    TextBoxLevel level(PlayerObject(kPlayer) + TextBoxObject(kBox, "Sprites/gridbox.png", NotesFields(30.0f)));
+    TextBoxLevel level(PlayerObject(TextBoxLevel::kPlayerCell) +
+                       TextBoxObject(TextBoxLevel::kBoxCell, "Sprites/gridbox.png", NotesFields(30.0f)));
     NotesC& box = Box(level);
     box.SetLines({"Press <INTERACT> to read.", "<THROW> throws, <AIM> aims, <SWITCH> switches."});
     EXPECT_EQ(box.GetReveal().Page(), "Press E to read.");
@@ -168,7 +170,8 @@ TEST_F(Notes, PagesComeFromTheListWithThePromptsOfTheLastInput) {
 }
 
 TEST_F(Notes, TextFileBecomesOnePageReadLineByLine) {
-    TextBoxLevel level(PlayerObject(kPlayer) + TextBoxObject(kBox, "Sprites/gridbox.png", NotesFields(30.0f)));
+    TextBoxLevel level(PlayerObject(TextBoxLevel::kPlayerCell) +
+                       TextBoxObject(TextBoxLevel::kBoxCell, "Sprites/gridbox.png", NotesFields(30.0f)));
     std::filesystem::create_directories("Notes");
     std::filesystem::copy_file(SourceDir() + "/tests/gameplay/data/keeper_note.txt", "Notes/keeper_note.txt");
     WriteTextFile("Notes/windows_note.txt", "First line\r\nSecond line\r\n");
@@ -200,14 +203,16 @@ TEST_F(Notes, TextFileBecomesOnePageReadLineByLine) {
 
 TEST_F(Notes, ContinueMarkerFlashesOnceThePageIsShownUnlessItStartsWithADot) {
     ScopedLetterInterval interval(0.001f);
-    const std::string animator = "<Animator>" + Fields("ints", "<Columns>2</Columns><Number_Of_Frames>2</Number_Of_Frames>"
-                                                               "<Persistent_State>-1</Persistent_State>") +
+    const std::string animator = "<Animator>" +
+                                 Fields("ints", "<Columns>2</Columns><Number_Of_Frames>2</Number_Of_Frames>"
+                                                "<Persistent_State>-1</Persistent_State>") +
                                  Fields("vecints", "<States size=\"1\"><Item0>0</Item0></States>") + "</Animator>";
     for (const std::string& page : {std::string("Go on"), std::string(".Go on")}) {
-        TextBoxLevel level(PlayerObject(kPlayer) +
-                           Gridbox(kBox, Identified("Text_Window_S") + "<Mesh>" +
-                                             Fields("strings", "<Texture>Sprites/gridbox.png</Texture>") + "</Mesh>" +
-                                             animator + "<Notes>" + NotesFields(600.0f) + "</Notes>"));
+        TextBoxLevel level(
+            PlayerObject(TextBoxLevel::kPlayerCell) +
+            Gridbox(TextBoxLevel::kBoxCell, Identified("Text_Window_S") + "<Mesh>" +
+                                                Fields("strings", "<Texture>Sprites/gridbox.png</Texture>") +
+                                                "</Mesh>" + animator + "<Notes>" + NotesFields(600.0f) + "</Notes>"));
         NotesC& box = Box(level);
         const Mesh& sprite = level.Get<MeshC>("Text_Window_S").GetMesh();
         box.SetLines({page});
@@ -225,11 +230,13 @@ TEST_F(Notes, ContinueMarkerFlashesOnceThePageIsShownUnlessItStartsWithADot) {
 }
 
 TEST_F(Notes, BoxStaysAtTheCameraAndItsSenderTextIsHidden) {
-    TextBoxLevel level(PlayerObject(kPlayer) +
-                       TextBoxObject(kBox, "Sprites/gridbox.png",
+    TextBoxLevel level(PlayerObject(TextBoxLevel::kPlayerCell) +
+                       TextBoxObject(TextBoxLevel::kBoxCell, "Sprites/gridbox.png",
                                      NotesFields(30.0f, "<Offset x=\"0.1\" y=\"-0.1\"/>")) +
-                       Gridbox(kOther, Identified("Sign") + "<Text>" + Fields("strings", "<Display_Text>Read me</Display_Text>") +
-                                           Fields("vec3ds", "<Color x=\"1\" y=\"1\" z=\"1\" w=\"1\"/>") + "</Text>"));
+                       Gridbox(TextBoxLevel::kObjectCell,
+                               Identified("Sign") + "<Text>" +
+                                   Fields("strings", "<Display_Text>Read me</Display_Text>") +
+                                   Fields("vec3ds", "<Color x=\"1\" y=\"1\" z=\"1\" w=\"1\"/>") + "</Text>"));
     NotesC& box = Box(level);
     TextC& sign = level.Get<TextC>("Sign");
     Camera& camera = *level.List().GetCamera();
@@ -247,7 +254,8 @@ TEST_F(Notes, BoxStaysAtTheCameraAndItsSenderTextIsHidden) {
 
 TEST_F(Notes, InteractWhileLettersAppearShowsThePageAndTheNextPressTurnsIt) {
     ScopedLetterInterval interval(0.001f);
-    TextBoxLevel level(PlayerObject(kPlayer) + TextBoxObject(kBox, "Sprites/gridbox.png", NotesFields(25.0f)));
+    TextBoxLevel level(PlayerObject(TextBoxLevel::kPlayerCell) +
+                       TextBoxObject(TextBoxLevel::kBoxCell, "Sprites/gridbox.png", NotesFields(25.0f)));
     NotesC& box = Box(level);
     const auto lineText = [&] { return box.GetFont()->GetText(box.LineTextIds()[0]).text; };
     box.SetLines({"The keeper is gone.", "Gone where?"});
@@ -280,9 +288,9 @@ TEST_F(Notes, InteractWhileLettersAppearShowsThePageAndTheNextPressTurnsIt) {
 TEST_F(Notes, PressBeforeTheFirstLetterOrWithoutAControllerDoesNothing) {
     ScopedLetterInterval interval(0.001f);
     for (bool controller : {true, false}) {
-        const std::string player =
-            controller ? PlayerObject(kPlayer) : Gridbox(kPlayer, Identified("Player") + "<Player/>");
-        TextBoxLevel level(player + TextBoxObject(kBox, "Sprites/gridbox.png", NotesFields(2.0f)));
+        const std::string player = controller ? PlayerObject(TextBoxLevel::kPlayerCell)
+                                              : Gridbox(TextBoxLevel::kPlayerCell, Identified("Player") + "<Player/>");
+        TextBoxLevel level(player + TextBoxObject(TextBoxLevel::kBoxCell, "Sprites/gridbox.png", NotesFields(2.0f)));
         NotesC& box = Box(level);
         box.SetLines({"Slow words"});
         box.Open(OpenRequest(), true);
@@ -295,7 +303,8 @@ TEST_F(Notes, PressBeforeTheFirstLetterOrWithoutAControllerDoesNothing) {
 
 TEST_F(Notes, TalkModeLastsOneOpening) {
     ScopedLetterInterval interval(0.001f);
-    TextBoxLevel level(PlayerObject(kPlayer) + TextBoxObject(kBox, "Sprites/gridbox.png", NotesFields(600.0f)));
+    TextBoxLevel level(PlayerObject(TextBoxLevel::kPlayerCell) +
+                       TextBoxObject(TextBoxLevel::kBoxCell, "Sprites/gridbox.png", NotesFields(600.0f)));
     NotesC& box = Box(level);
     box.SetLines({"Hm."});
     box.SetTalkMode();

@@ -20,9 +20,9 @@ std::string Fields(const std::string& group, const std::string& fields) {
 }
 
 std::string PlayerObject(int number) {
-    return gameplay_xml::Gridbox(number, gameplay_xml::Identified("Player") + "<Player/>" +
-                                             ControllerXml(Names("Interact_Key", {"E"}) +
-                                                           Names("LeftClick_Key", {"LMOUSE"})));
+    return gameplay_xml::Gridbox(number,
+                                 gameplay_xml::Identified("Player") + "<Player/>" +
+                                     ControllerXml(Names("Interact_Key", {"E"}) + Names("LeftClick_Key", {"LMOUSE"})));
 }
 
 std::string TextBoxObject(int number, const std::string& sprite, const std::string& notesFields) {

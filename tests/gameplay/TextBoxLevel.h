@@ -35,6 +35,10 @@ public:
     static constexpr int kInteractKey = 'E';
     static constexpr int kLeftMouse = 0x01;
     static constexpr const char* kLevelFile = "SaveFile/TextBoxTest.xml";
+    // Grid cells of the player, the text box and another object, side by side near the centre.
+    static constexpr int kPlayerCell = 5480;
+    static constexpr int kBoxCell = 5600;
+    static constexpr int kObjectCell = 5720;
 
     // Files (game path, text) are written into the game folder before the level loads.
     using Files = std::vector<std::pair<std::string, std::string>>;

@@ -43,15 +43,14 @@ Counts CountPixels(const RenderScene& render, int x0, int y0, int x1, int y1) {
 // right of its left edge and 30 px below its top.
 TEST(TextBoxScreenshot, OpenBoxShowsItsTextOverItsPicture) {
     TextBoxLevel level(
-        PlayerObject(5480) +
-        Gridbox(5600, Identified("Text_Window_S") + "<Mesh>" +
-                          Fields("strings", "<Texture>Sprites/note_box.png</Texture>") +
-                          Fields("vec2ds", "<Size x=\"20\" y=\"6\"/>") + Fields("ints", "<Draw_Layer>20</Draw_Layer>") +
-                          "</Mesh><Notes>" +
-                          Fields("floats", "<Letter_per_Seconds>600</Letter_per_Seconds>") +
-                          Fields("vec2ds", "<Offset x=\"0\" y=\"-0.1\"/><TextOffset x=\"12\" y=\"30\"/>"
-                                           "<WrapPosition x=\"0.9\" y=\"0\"/>") +
-                          "</Notes>"));
+        PlayerObject(TextBoxLevel::kPlayerCell) +
+        Gridbox(TextBoxLevel::kBoxCell,
+                Identified("Text_Window_S") + "<Mesh>" + Fields("strings", "<Texture>Sprites/note_box.png</Texture>") +
+                    Fields("vec2ds", "<Size x=\"20\" y=\"6\"/>") + Fields("ints", "<Draw_Layer>20</Draw_Layer>") +
+                    "</Mesh><Notes>" + Fields("floats", "<Letter_per_Seconds>600</Letter_per_Seconds>") +
+                    Fields("vec2ds", "<Offset x=\"0\" y=\"-0.1\"/><TextOffset x=\"12\" y=\"30\"/>"
+                                     "<WrapPosition x=\"0.9\" y=\"0\"/>") +
+                    "</Notes>"));
     WriteSolidPng("Sprites/note_box.png", 8, 8, kBoxColor);
     level.graphics.ReloadTextures();
     level.FinishLoads();
