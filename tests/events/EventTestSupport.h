@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
@@ -135,6 +136,21 @@ protected:
     }
 
     Entity& Find(const std::string& id) { return *list.FindEntity(id); }
+
+    // A run that cannot act: its events and the one line it logs.
+    struct MissingCase {
+        std::string events;
+        std::string line;
+    };
+    // Each run logs its line and nothing else, and finishes at the first queue check.
+    void ExpectOneLineEach(const std::vector<MissingCase>& cases) {
+        for (const MissingCase& missing : cases) {
+            LogCapture log;
+            EXPECT_EQ(Run(missing.events), 1) << missing.events;
+            EXPECT_EQ(log.CountContaining(missing.line), 1) << missing.events;
+            EXPECT_EQ(log.ErrorLines().size(), 1u) << missing.events;
+        }
+    }
 
     tinyxml2::XMLDocument document;
     EntityList list;

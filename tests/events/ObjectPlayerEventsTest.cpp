@@ -44,13 +44,8 @@ TEST_F(TargetRun, ActivateObjectRunsTheTriggersActivationListOnlyWhileItIsEnable
     EXPECT_EQ(Activated(), 1);
 }
 
-struct MissingCase {
-    const char* events;
-    const char* line;
-};
-
 TEST_F(TargetRun, AMissingTargetOrComponentLogsOneLineAndFinishes) {
-    const MissingCase cases[] = {
+    ExpectOneLineEach({
         {"<Activate_Object><strings><Object_ID>Nobody</Object_ID></strings></Activate_Object>",
          "ERROR:: Activate_Object: Object \"Nobody\" not found!"},
         {"<Activate_Object><strings><Object_ID>Bare</Object_ID></strings></Activate_Object>",
@@ -63,13 +58,7 @@ TEST_F(TargetRun, AMissingTargetOrComponentLogsOneLineAndFinishes) {
          "ERROR:: Destroy_Object: Object \"Nobody\" not found!"},
         {"<Play_SFX><strings><Target_ID>Nobody</Target_ID></strings></Play_SFX>",
          "ERROR:: Play_SFX: Object \"Nobody\" not found!"},
-    };
-    for (const MissingCase& missing : cases) {
-        LogCapture log;
-        EXPECT_EQ(Run(missing.events), 1) << missing.events;
-        EXPECT_EQ(log.CountContaining(missing.line), 1) << missing.events;
-        EXPECT_EQ(log.ErrorLines().size(), 1u) << missing.events;
-    }
+    });
     EXPECT_FALSE(runner->IsDestroyed());
     EXPECT_EQ(Activated(), 0);
 }
