@@ -1,10 +1,6 @@
 #pragma once
 
-#include "events/UnbuiltEvent.h"
+#include "events/PlayerCommand.h"
 
 // "Crouch_Player": the player crouches.
-// Its parameters only, until what it acts on exists.
-class CrouchPlayer final : public UnbuiltEvent {
-public:
-    static constexpr EventType kType = EventTypes::CrouchPlayer;
-};
+class CrouchPlayer final : public PlayerCommand<EventTypes::CrouchPlayer, &PlayerC::Crouch> {};

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "events/UnbuiltEvent.h"
+#include "events/PlayerCommand.h"
 
 // "Enable_Player": unlocks the player's controls.
-// Its parameters only, until what it acts on exists.
-class EnablePlayer final : public UnbuiltEvent {
-public:
-    static constexpr EventType kType = EventTypes::EnablePlayer;
-};
+class EnablePlayer final : public PlayerCommand<EventTypes::EnablePlayer, &PlayerC::EnableControls> {};

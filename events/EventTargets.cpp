@@ -2,6 +2,7 @@
 
 #include "core/Model.h"
 #include "events/Event.h"
+#include "gameplay/PlayerC.h"
 #include "render/Graphics.h"
 #include "world/EntityList.h"
 #include "world/SceneLoader.h"
@@ -31,6 +32,16 @@ Entity* FindTarget(const Event& event, const std::string& id) {
 
 Entity* OwnerOrTarget(const Event& event, const std::string& id) {
     return id.empty() ? event.GetOwner() : FindTarget(event, id);
+}
+
+PlayerC* PlayerOf(const Event& event) {
+    const Entity* owner = event.GetOwner();
+    Entity* player = owner != nullptr && owner->GetEntityList() != nullptr ? owner->GetEntityList()->GetPlayer() : nullptr;
+    if (player == nullptr) {
+        LogMissing(event, "Player");
+        return nullptr;
+    }
+    return RequireComponent<PlayerC>(event, player);
 }
 
 Camera* OwnerCamera(const Event& event) {

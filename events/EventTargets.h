@@ -5,8 +5,9 @@
 #include "world/Entity.h"
 
 class Camera;
-struct View;
 class Event;
+class PlayerC;
+struct View;
 
 // What the event kinds reach from their owner. Each logs one ERROR line naming the event when the
 // thing asked for is missing, so that the kind can finish without effect.
@@ -17,6 +18,8 @@ Entity* LookUp(const Event& event, const std::string& id);
 Entity* FindTarget(const Event& event, const std::string& id);
 // The owner when id is empty, otherwise FindTarget.
 Entity* OwnerOrTarget(const Event& event, const std::string& id);
+// The player component of the player entity of the owner's entity list.
+PlayerC* PlayerOf(const Event& event);
 // The camera of the owner's entity list.
 Camera* OwnerCamera(const Event& event);
 // The view the renderer works on: during an entity list's step, the view of its space.

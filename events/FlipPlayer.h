@@ -1,10 +1,6 @@
 #pragma once
 
-#include "events/UnbuiltEvent.h"
+#include "events/PlayerCommand.h"
 
 // "Flip_Player": the player turns around.
-// Its parameters only, until what it acts on exists.
-class FlipPlayer final : public UnbuiltEvent {
-public:
-    static constexpr EventType kType = EventTypes::FlipPlayer;
-};
+class FlipPlayer final : public PlayerCommand<EventTypes::FlipPlayer, &PlayerC::Flip> {};

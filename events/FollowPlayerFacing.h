@@ -2,17 +2,16 @@
 
 #include <string>
 
-#include "events/UnbuiltEvent.h"
+#include "events/Event.h"
 
-// "Follow_Player_Facing": a sprite turns to the player's facing.
-// Its parameters only, until what it acts on exists.
-class FollowPlayerFacing final : public UnbuiltEvent {
+// "Follow_Player_Facing": the sprite of the entity of the given IdentifierC ID, or of the owner,
+// turns to face where the player faces, its offset mirrored with it.
+class FollowPlayerFacing final : public Event {
 public:
     static constexpr EventType kType = EventTypes::FollowPlayerFacing;
 
-    FollowPlayerFacing() {
-        AddField("Object_ID", &Object_ID, "");
-    }
+    FollowPlayerFacing();
+    void Start() override;
 
     std::string Object_ID;
 };

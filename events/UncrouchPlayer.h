@@ -1,10 +1,6 @@
 #pragma once
 
-#include "events/UnbuiltEvent.h"
+#include "events/PlayerCommand.h"
 
 // "Uncrouch_Player": the player stands up.
-// Its parameters only, until what it acts on exists.
-class UncrouchPlayer final : public UnbuiltEvent {
-public:
-    static constexpr EventType kType = EventTypes::UncrouchPlayer;
-};
+class UncrouchPlayer final : public PlayerCommand<EventTypes::UncrouchPlayer, &PlayerC::Uncrouch> {};

@@ -2,7 +2,10 @@
 
 #include "core/LevelGrid.h"
 
+#include "audio/Audio.h"
+#include "gameplay/PlayerC.h"
 #include "physics/RigidBodyC.h"
+#include "render/MeshC.h"
 #include "support/TextFile.h"
 #include "world/IdentifierC.h"
 #include "physics/UPhysics.h"
@@ -235,6 +238,134 @@ TEST_F(SpawnRun, ANumberOutsideTheTemplatesOrAnOwnerWithoutCreatorSpawnsNothingA
     EXPECT_EQ(log.ErrorLines().size(), 3u);
     list.UpdateEntities(kStep);
     EXPECT_EQ(Spawned(), 0);
+}
+
+// The player's components, with a body the physics world leaves alone.
+const char* const kPlayer =
+    "<Mesh/><Rigidbody><bools><Add_To_Physics>false</Add_To_Physics></bools></Rigidbody><Animator/><Controller/>"
+    "<Sound/><Creator/><Shadow/><Player/>";
+
+// The runner and a sign carrying a mesh with an offset, the player, and an entity without a mesh.
+class PlayerEventRun : public LevelEventRun {
+protected:
+    static void SetUpTestSuite() { Model::Instance()->GetAudio().Init(); }
+
+    PlayerEventRun() {
+        const std::string sign = "<Mesh><vec2ds><Offset x=\"0.01\" y=\"0.02\"/></vec2ds></Mesh>";
+        LoadLevel(Gridbox(60, 40, IdentifierXml("Runner") + sign) + Gridbox(70, 40, IdentifierXml("Sign") + sign) +
+                  Gridbox(80, 40, IdentifierXml("Player") + kPlayer) + Gridbox(90, 40, IdentifierXml("Bare")));
+        player = Find("Player").GetComponent<PlayerC>();
+    }
+
+    MeshC& MeshOf(const char* id) { return *Find(id).GetComponent<MeshC>(); }
+
+    PlayerC* player = nullptr;
+};
+
+struct PlayerState {
+    bool crouched;
+    bool controlsEnabled;
+    bool flipped;
+};
+
+struct PlayerCommandCase {
+    const char* events;
+    PlayerState after;
+};
+
+void ExpectPlayerState(const PlayerC& player, const PlayerState& state, const std::string& what) {
+    EXPECT_EQ(player.IsCrouched(), state.crouched) << what;
+    EXPECT_EQ(player.AreControlsEnabled(), state.controlsEnabled) << what;
+    EXPECT_EQ(player.IsFlipped(), state.flipped) << what;
+}
+
+TEST_F(PlayerEventRun, EachCommandReachesThePlayerAndFinishesAtTheNextQueueCheck) {
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(player->IsFlipped()); // it starts facing left
+    const PlayerCommandCase cases[] = {
+        {"<Crouch_Player/>", {true, true, true}},       {"<Crouch_Player/>", {true, true, true}},
+        {"<Uncrouch_Player/>", {false, true, true}},    {"<Uncrouch_Player/>", {false, true, true}},
+        {"<Flip_Player/>", {false, true, false}},       {"<Flip_Player/>", {false, true, true}},
+        {"<Disable_Player/>", {false, false, true}},    {"<Enable_Player/>", {false, true, true}},
+    };
+    for (const PlayerCommandCase& command : cases) {
+        EXPECT_EQ(Run(command.events), 1) << command.events;
+        ExpectPlayerState(*player, command.after, command.events);
+    }
+}
+
+TEST_F(PlayerEventRun, ThreeCommandsHandedOverTogetherTakeOneQueueCheckEach) {
+    const EventList templates = ReadEvents("<Disable_Player/><Flip_Player/><Enable_Player/>");
+    runner->RunEvents(templates);
+    ExpectPlayerState(*player, {false, false, true}, "the first starts as it is handed over");
+    runner->UpdateEvents(kStep);
+    ExpectPlayerState(*player, {false, false, false}, "the second at the first queue check");
+    runner->UpdateEvents(kStep);
+    ExpectPlayerState(*player, {false, true, false}, "the third at the second");
+    EXPECT_TRUE(runner->HasEvents());
+    runner->UpdateEvents(kStep);
+    EXPECT_FALSE(runner->HasEvents());
+}
+
+struct FacingCase {
+    const char* events;
+    const char* follower;
+    bool facingLeft;
+    Vector2D offset;
+};
+
+TEST_F(PlayerEventRun, FollowPlayerFacingTurnsTheSpriteAndMirrorsItsOffsetOncePerTurn) {
+    const char* const toSign = "<Follow_Player_Facing><strings><Object_ID>Sign</Object_ID></strings>"
+                               "</Follow_Player_Facing>";
+    const char* const toNobody = "<Follow_Player_Facing><strings><Object_ID>Nobody</Object_ID></strings>"
+                                 "</Follow_Player_Facing>";
+    const FacingCase cases[] = {
+        {toSign, "Sign", true, {-0.01f, 0.02f}},
+        {toSign, "Sign", true, {-0.01f, 0.02f}},
+        {"<Flip_Player/>", "Sign", true, {-0.01f, 0.02f}},
+        {toSign, "Sign", false, {0.01f, 0.02f}},
+        {"<Flip_Player/>", "Runner", false, {0.01f, 0.02f}},
+        {toNobody, "Runner", true, {-0.01f, 0.02f}},
+    };
+    for (const FacingCase& facing : cases) {
+        LogCapture log;
+        EXPECT_EQ(Run(facing.events), 1) << facing.events;
+        EXPECT_EQ(MeshOf(facing.follower).IsFacingLeft(), facing.facingLeft) << facing.events;
+        ExpectNear(MeshOf(facing.follower).GetOffset(), facing.offset, facing.events);
+        EXPECT_TRUE(log.ErrorLines().empty()) << facing.events;
+    }
+}
+
+// A level whose player entity has no player component (a debug controller stands in for it).
+class StandInPlayerRun : public LevelEventRun {
+protected:
+    StandInPlayerRun() {
+        LoadLevel(Gridbox(60, 40, IdentifierXml("Runner") + "<Mesh/>") +
+                  Gridbox(80, 40, IdentifierXml("Player") + "<DebugController/>"));
+    }
+};
+
+TEST_F(EventRun, PlayerKindsWithoutAPlayerSayWhatIsMissingAndFinish) {
+    for (const char* kind : {"Crouch_Player", "Uncrouch_Player", "Flip_Player", "Disable_Player", "Enable_Player"}) {
+        LogCapture log;
+        EXPECT_EQ(Run(ReadEvents(std::string("<") + kind + "/>")), 1) << kind;
+        EXPECT_EQ(log.CountContaining(std::string("ERROR:: ") + kind + ": Player not found!"), 1) << kind;
+        EXPECT_EQ(log.ErrorLines().size(), 1u) << kind;
+    }
+}
+
+TEST_F(StandInPlayerRun, PlayerKindsWithoutAPlayerComponentSayWhatIsMissingAndFinish) {
+    std::vector<MissingCase> cases;
+    for (const char* kind : {"Crouch_Player", "Uncrouch_Player", "Flip_Player", "Disable_Player", "Enable_Player",
+                             "Follow_Player_Facing"}) {
+        cases.push_back({std::string("<") + kind + "/>", std::string("ERROR:: ") + kind + ": Player component not found!"});
+    }
+    ExpectOneLineEach(cases);
+}
+
+TEST_F(PlayerEventRun, FollowPlayerFacingOnAnEntityWithoutMeshSaysSo) {
+    ExpectOneLineEach({{"<Follow_Player_Facing><strings><Object_ID>Bare</Object_ID></strings></Follow_Player_Facing>",
+                        "ERROR:: Follow_Player_Facing: Mesh component not found!"}});
 }
 
 // A crate falling onto nothing and a box falling after it, in a world where every layer collides.
