@@ -288,6 +288,9 @@ def platform(level, first_column, length, row):
                     [mesh(sprite("tiles/platform.png"), (1.0, 1.0), 4), body((1.0, 1.0), LAYER_WORLD)])
 
 
+LAMP_LIT_AREA = (14.0, 12.0)  # tiles around a lamp in which the player counts as lit
+
+
 def lamp_components():
     height = 12.0
     size = size_for(sprite("props/lamp.png"), height)
@@ -295,11 +298,13 @@ def lamp_components():
     return [mesh(sprite("props/lamp.png"), size, 4, Offset=even_offset(size)),
             mesh(sprite("props/lamp_glow.png"), (9.0, 9.0), 11, Offset=lantern,
                  Tint=(1.0, 0.9, 0.7, 0.55)),
-            component("Light", Tint=(1.0, 0.78, 0.45, 0.9), Range=0.35, Offset=lantern, Turned_On=True)]
+            component("Light", Tint=(1.0, 0.78, 0.45, 0.9), Range=0.35, Offset=lantern, Turned_On=True),
+            body(LAMP_LIT_AREA, LAYER_TRIGGER, blocking=False)]
 
 
-def lamp(level, column, floor_row=FLOOR, tag="", flicker=False):
-    components = lamp_components() + ([identifier(tag)] if tag else [])
+def lamp(level, column, floor_row=FLOOR, flicker=False):
+    """A lamp post; its identifier begins with "Light", so that the player standing by it is lit."""
+    components = lamp_components() + [identifier("Light_%d" % column)]
     if flicker:
         colours = [(1.0, 0.78, 0.45, 0.9), (1.0, 0.7, 0.4, 0.25), (1.0, 0.78, 0.45, 0.75), (1.0, 0.7, 0.4, 0.1)]
         start = Callable("Light", "Start_Flickering", (Fields(("Duration", "floats", 0.0), ("Color", "vecvec4ds", [])),
@@ -322,6 +327,7 @@ def switched_lamp(level, column, tag):
         mesh(sprite("props/lamp.png"), size, 5, Offset=even_offset(size)),
         mesh(sprite("props/lamp_unlit.png"), size, 4, Offset=even_offset(size)),
         component("Light", Tint=(1.0, 0.78, 0.45, 0.9), Range=0.35, Offset=(0.0, lantern), Turned_On=False),
+        body(LAMP_LIT_AREA, LAYER_TRIGGER, blocking=False),
         hidden])
     level.place(cell(column, row + 2), "SwitchedLampGlow", [
         identifier(tag + "Glow"),
