@@ -29,6 +29,7 @@ bool IsScreenFading() {
 
 PlayerC::PlayerC() {
     RegisterFields();
+    AddFunction("Replenish_Resource", &PlayerC::Replenish_Resource);
     AddFunction("Set_Location", &PlayerC::Set_Location);
     AddFunction("Drop_Item", &PlayerC::Drop_Item);
     AddFunction("Play_Walk", &PlayerC::Play_Walk);
@@ -124,6 +125,7 @@ void PlayerC::Initialize() {
     }
     body_->HasGravity = true;
     body_->Initialize();
+    SetUpAimDots();
     bodySize_ = body_->GetHitboxSize();
     for (Ray& ray : footRays_) {
         ray.direction = Vector2D(0.0f, -Raycast_Dist);
@@ -137,14 +139,11 @@ void PlayerC::Initialize() {
         SetFacing(flipped_);
     }
     if (Is_Armed) {
-        ++Idle_AnimID;
-        ++Walk_AnimID;
-        ++CrouchIdle_AnimID;
-        ++CrouchWalk_AnimID;
-        ++Pull_AnimID;
-        ++Push_AnimID;
-        TorsoIdle_AnimID += 2;
-        ++TorsoThrow_AnimID;
+        ArmAnimations();
+    }
+    throwTimer_.Set(Throw_Delay, [this] { ReleaseThrow(); });
+    if (animator_ != nullptr) {
+        animator_->SetPersistentState(Throw_AnimID);
     }
     footstepTimer_.Set(Walk_Footstep_Interval, [this] { PlayFootstep(); });
     walkEventTimer_.Set(Walk_Footstep_Interval, [this] { PlayFootstep(); });
@@ -155,6 +154,7 @@ void PlayerC::Update(float dt) {
         return;
     }
     UpdateWalkToPickup(dt);
+    throwTimer_.Tick(dt);
     if (controlsEnabled_) {
         HandleInput(dt);
         footstepTimer_.Tick(dt);
@@ -276,10 +276,11 @@ void PlayerC::DisableControls() {
     controlsEnabled_ = false;
     if (walking_ && !carrying_) {
         walking_ = false;
-        const int idle = inCover_ && inSpot_ ? HideIdle_AnimID
-                         : inCover_ || crouched_ ? CrouchIdle_AnimID
-                                                 : Idle_AnimID;
-        ChangeAnimation(idle);
+        if (!throwTimer_.IsRunning()) {
+            ChangeAnimation(inCover_ && inSpot_ ? HideIdle_AnimID
+                            : inCover_ || crouched_ ? CrouchIdle_AnimID
+                                                    : Idle_AnimID);
+        }
     }
     if (carrying_) {
         if (body_ != nullptr) {
@@ -295,7 +296,10 @@ void PlayerC::DisableControls() {
     StopLoop(Push_SoundID);
 }
 
-void PlayerC::EnableControls() { controlsEnabled_ = true; }
+void PlayerC::EnableControls() {
+    controlsEnabled_ = true;
+    DestroyAimDisplays();
+}
 
 void PlayerC::Player_Death() {
     if (!IsHidden() && !dead_) {
@@ -307,6 +311,7 @@ void PlayerC::Kill(Entity* killer) {
     if (dead_ || IsScreenFading()) {
         return;
     }
+    StopAiming();
     Model::Instance()->GetGlobalState().restartMusic = true;
     dead_ = true;
     if (God_Mode) {

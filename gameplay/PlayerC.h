@@ -8,6 +8,7 @@
 #include "core/Vector2D.h"
 #include "events/Event.h"
 #include "physics/Ray.h"
+#include "render/Mesh.h"
 #include "world/Component.h"
 #include "world/EntityHandle.h"
 
@@ -68,6 +69,13 @@ public:
     void Drop_Item();
     void SetBodyPosition(const Vector2D& position);
     void ClearTouched() { touched_.clear(); }
+    void StopAiming();
+    bool IsAiming() const { return aiming_; }
+    // Throws left when nothing is held; the HUD shows and recharges them.
+    int GetResourceCount() const { return resourceCount_; }
+    void SetResourceCount(int count) { resourceCount_ = count; }
+    // Where a thrown object starts, from the player's position.
+    Vector2D GetLaunchOffset() const { return launchOffset_; }
     void StartWalkSound();
     void StartCrouchWalkSound();
     void StopWalkSound();
@@ -138,7 +146,10 @@ public:
 private:
     void RegisterFields();
 
+    static constexpr int kAimDots = 16;
+
     // Callables.
+    void Replenish_Resource();
     void Set_Location(Vector2D position) { SetBodyPosition(position); }
     void Play_Walk(float interval);
     void Stop_Walk();
@@ -210,6 +221,28 @@ private:
     void EnterSpot(HidableC& spot);
     void LeaveSpot();
 
+    // Aiming and throwing.
+    void SetUpAimDots();
+    // The armed animation set: the movement states one higher, the torso states two and one higher.
+    void ArmAnimations();
+    bool HasSomethingToThrow() const;
+    bool MayAim() const;
+    int IdlePose() const;
+    void HandleAimInput();
+    void HandleThrowInput();
+    void HandleGamePadAim();
+    void StartThrow();
+    // The aim from the right stick or the cursor; aimRight tells the side aimed at.
+    Vector2D AimVector(bool& aimRight) const;
+    // One aiming step; angleOut (when given) receives the launch angle.
+    void Aim(float* angleOut);
+    void PlaceAimDots();
+    void CreateAimDisplays();
+    void PoseAimDisplay(Entity* display, float displayAngle, int drawOrderShift);
+    void DestroyAimDisplays();
+    // The throw timer's callback.
+    void ReleaseThrow();
+
     // Death.
     void PlaceDeathObject(Entity& object, const Entity* killer);
     bool FacesKiller(const Entity& killer) const;
@@ -242,6 +275,14 @@ private:
     bool controlsEnabled_ = true;
     bool dead_ = false;
     bool aiming_ = false;
+    bool aimCancelled_ = false;
+    int resourceCount_ = 0;
+    Vector2D throwVelocity_;
+    Vector2D launchOffset_;
+    std::vector<Mesh> aimDots_;
+    EntityHandle torsoDisplay_;
+    EntityHandle armDisplay_;
+    Vector2D displayBase_;
     bool lit_ = false;
     EntityHandle currentLight_;
     bool interacted_ = false;
@@ -263,6 +304,7 @@ private:
 
     Ray footRays_[2];
     Ray forwardRay_;
+    Timer throwTimer_;
     Timer footstepTimer_;
     Timer walkEventTimer_;
 };

@@ -75,6 +75,7 @@ void PlayerC::Drop_Item() {
     } else if (PickupableC* pickup = held->GetComponent<PickupableC>()) {
         pickup->Drop(GetPosition());
     }
+    StopAiming();
     held_ = EntityHandle();
     carrying_ = false;
     StopLoop(Push_SoundID);

@@ -65,6 +65,7 @@ void PlayerC::EnterSpot(HidableC& spot) {
             displayMesh->SetOffset(spot.GetHideOffset());
         }
     }
+    StopAiming();
     LeaveLight();
 }
 

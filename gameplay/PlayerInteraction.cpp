@@ -134,6 +134,7 @@ bool PlayerC::UpdateTalk(float dt) {
 }
 
 void PlayerC::Interact(bool held) {
+    StopAiming();
     Entity* first = touched_.empty() ? nullptr : touched_.front().Get();
     if (held) {
         GrabTouchedCrate(first);

@@ -38,9 +38,12 @@ void PlayerC::AddWalkingForce(float dt) {
 
 void PlayerC::HandleInput(float dt) {
     HandleWalking(dt);
+    HandleAimInput();
     if (!HandleInteractionInput()) {
         return;
     }
+    HandleThrowInput();
+    HandleGamePadAim();
 }
 
 void PlayerC::HandleWalking(float dt) {

@@ -1,10 +1,5 @@
 #include "PlayerTestLevel.h"
 
-#include <filesystem>
-#include <fstream>
-
-#include <unistd.h>
-
 #include "gameplay/CreatorC.h"
 #include "render/ShadowC.h"
 #include "support/LogCapture.h"
@@ -15,11 +10,11 @@ namespace {
 
 constexpr float kMarkOffset = 0.01f;
 
-// A death object with an offset to the right and two states, in a prefab folder of its own.
-const char* const kDeathPrefab =
-    "<Root><Prefab Name=\"PlayerDeath\"><Mesh><vec2ds><Offset x=\"0.01\" y=\"0.0125\"/></vec2ds></Mesh>"
+// A death object with an offset to the right and two states.
+const char* const kDeathObject =
+    "<Mesh><vec2ds><Offset x=\"0.01\" y=\"0.0125\"/></vec2ds></Mesh>"
     "<Animator><ints><Columns>2</Columns><Number_Of_Frames>2</Number_Of_Frames></ints><vecints>"
-    "<States size=\"2\"><Item0>0</Item0><Item1>1</Item1></States></vecints></Animator></Prefab></Root>";
+    "<States size=\"2\"><Item0>0</Item0><Item1>1</Item1></States></vecints></Animator>";
 
 const std::string kDeathEvents =
     "<vecEvents><Death_Events size=\"1\"><Set_Global_Variable><strings><Variable_Name>Died</Variable_Name>"
@@ -31,21 +26,8 @@ std::string KillerAt(int column, const char* id) {
 
 class PlayerDeath : public PlayerLevel {
 protected:
-    PlayerDeath()
-        : folder("SaveFile/PlayerDeathTest" + std::to_string(getpid())),
-          savedPrefabs(Model::Instance()->GetConfig().prefabDirectory) {
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder + "/PlayerDeath.xml") << kDeathPrefab;
-        for (const char* other : {"EnergyBall", "PlayerHide"}) {
-            std::ofstream(folder + "/" + other + ".xml")
-                << "<Root><Prefab Name=\"" << other << "\"><Mesh/></Prefab></Root>";
-        }
-        Model::Instance()->GetConfig().prefabDirectory = folder;
+    PlayerDeath() : prefabs(PlayerPrefabs::Components{{"PlayerDeath", kDeathObject}}) {
         Model::Instance()->GetGlobalState().ClearGlobalVariables();
-    }
-    ~PlayerDeath() override {
-        Model::Instance()->GetConfig().prefabDirectory = savedPrefabs;
-        std::filesystem::remove_all(folder);
     }
 
     // The player with the death object as the creator's template 1.
@@ -76,9 +58,7 @@ protected:
 
     static int Died() { return Model::Instance()->GetGlobalState().GetGlobalVariable("Died"); }
 
-    // Its own folder per test process: tests of this suite run side by side in one game folder.
-    const std::string folder;
-    std::string savedPrefabs;
+    PlayerPrefabs prefabs;
 };
 
 TEST_F(PlayerDeath, DeathObjectFacesAndPosesByWhereTheKillerStands) {

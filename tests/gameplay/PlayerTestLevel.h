@@ -1,7 +1,12 @@
 #pragma once
 
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <map>
 #include <string>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
@@ -84,7 +89,9 @@ inline std::string PlayerXml(const std::string& playerFields) {
            "</Number_Of_Frames></ints><vecints><States size=\"" + std::to_string(StateCount) + "\">" + states +
            "</States></vecints></Animator>" + Body(3, 7, 1, kPlayerLayer) +
            "<Controller><vecstrings><Left_Key size=\"1\"><Item0>A</Item0></Left_Key><Right_Key size=\"1\"><Item0>D"
-           "</Item0></Right_Key><Interact_Key size=\"1\"><Item0>E</Item0></Interact_Key></vecstrings></Controller>"
+           "</Item0></Right_Key><Interact_Key size=\"1\"><Item0>E</Item0></Interact_Key>"
+           "<LeftClick_Key size=\"1\"><Item0>LMOUSE</Item0></LeftClick_Key><RightClick_Key size=\"1\"><Item0>RMOUSE"
+           "</Item0></RightClick_Key></vecstrings></Controller>"
            "<Sound><soundstructs>" +
            SoundList("SFXs", {kStep1, kStep2, kCrouchSound, kHurt, kBreathEnd}) +
            SoundList("LoopingSFXs", {kWalkLoop, kCrouchWalkLoop, kHighBreath, kLowBreath}) +
@@ -115,6 +122,37 @@ inline std::string CollisionMatrix() {
     }
     return "<Windows><Collision_Matrix><bools>" + bools + "</bools></Collision_Matrix></Windows>";
 }
+
+// The player's creator templates (EnergyBall, PlayerDeath, PlayerHide: each a bare sprite unless
+// given) written to a prefab folder of this test process, which the creator reads while this lives.
+class PlayerPrefabs {
+public:
+    using Components = std::map<std::string, std::string>;
+
+    explicit PlayerPrefabs(const Components& components)
+        : folder_("SaveFile/PlayerTestPrefabs" + std::to_string(getpid())),
+          saved_(Model::Instance()->GetConfig().prefabDirectory) {
+        std::filesystem::create_directories(folder_);
+        for (const char* name : {"EnergyBall", "PlayerDeath", "PlayerHide"}) {
+            const auto given = components.find(name);
+            std::ofstream(folder_ + "/" + name + ".xml") << "<Root><Prefab Name=\"" << name << "\">"
+                                                         << (given != components.end() ? given->second : "<Mesh/>")
+                                                         << "</Prefab></Root>";
+        }
+        Model::Instance()->GetConfig().prefabDirectory = folder_;
+    }
+    ~PlayerPrefabs() {
+        Model::Instance()->GetConfig().prefabDirectory = saved_;
+        std::filesystem::remove_all(folder_);
+    }
+    PlayerPrefabs(const PlayerPrefabs&) = delete;
+    PlayerPrefabs& operator=(const PlayerPrefabs&) = delete;
+
+private:
+    // Per process: tests of one suite run side by side in the one game folder.
+    const std::string folder_;
+    const std::string saved_;
+};
 
 // A level of one floor, the player standing above it at column 60 and whatever else a test adds,
 // stepped as the game steps it: input poll, entity list, physics.
