@@ -133,6 +133,8 @@ void PlayerC::Initialize() {
     forwardRay_.offset = Vector2D(0.5f * bodySize_.x, -0.45f * bodySize_.y);
     body_->RemoveRay(&forwardRay_);
     body_->AddRay(&forwardRay_);
+    savedWalkSpeed_ = Walk_Speed;
+    savedCrouchSpeed_ = Crouch_Speed;
     RunEvents(Start_Events);
     if (Start_Flipped) {
         flipped_ = !flipped_;
@@ -157,6 +159,7 @@ void PlayerC::Update(float dt) {
     throwTimer_.Tick(dt);
     if (controlsEnabled_) {
         HandleInput(dt);
+        ReadCheatKeys();
         footstepTimer_.Tick(dt);
     }
     walkEventTimer_.Tick(dt);
@@ -164,6 +167,7 @@ void PlayerC::Update(float dt) {
     ProcessForwardHits(forwardRay_.TakeHits());
     DebugDrawRays();
     interacted_ = false;
+    ProcessCheats();
     UpdateRayCrate();
     UpdateLight();
     if (Toggle_Breath) {

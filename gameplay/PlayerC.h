@@ -243,6 +243,14 @@ private:
     // The throw timer's callback.
     void ReleaseThrow();
 
+    // Cheats.
+    void ReadCheatKeys();
+    void ProcessCheats();
+    // Outside cheat mode: god mode off, the starting speeds back, no restart pending.
+    void ResetCheats();
+    void TeleportToLastDoor();
+    void RequestRestart();
+
     // Death.
     void PlaceDeathObject(Entity& object, const Entity* killer);
     bool FacesKiller(const Entity& killer) const;
@@ -301,6 +309,14 @@ private:
     EntityHandle hideDisplay_;
     Vector2D bodySize_;
     bool highBreath_ = false;
+    bool cheatMode_ = false;
+    bool godRequest_ = false;
+    bool teleportRequest_ = false;
+    bool speedRequest_ = false;
+    bool restartRequest_ = false;
+    bool speedDoubled_ = false;
+    float savedWalkSpeed_ = 0.0f;
+    float savedCrouchSpeed_ = 0.0f;
 
     Ray footRays_[2];
     Ray forwardRay_;

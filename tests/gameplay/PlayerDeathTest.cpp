@@ -111,8 +111,10 @@ TEST_F(PlayerDeath, KillEndsControlHidesThePlayerAndRestartsTheMusicNextTime) {
 }
 
 TEST_F(PlayerDeath, GodModeOnlyMarksThePlayerDeadAndASecondKillIsIgnored) {
-    LoadDying(false, "<God_Mode>true</God_Mode>");
+    LoadDying(false, "");
     Settle();
+    // Set as the cheat sets it: outside cheat mode the next step switches it off again.
+    player->God_Mode = true;
     player->Kill(list->FindEntity("Right"));
     Frame();
     EXPECT_TRUE(player->IsDead());
@@ -120,7 +122,7 @@ TEST_F(PlayerDeath, GodModeOnlyMarksThePlayerDeadAndASecondKillIsIgnored) {
     EXPECT_FALSE(mesh->GetMesh().hidden);
     EXPECT_EQ(DeathObject(), nullptr);
     EXPECT_EQ(Died(), 0);
-    player->God_Mode = false;
+    EXPECT_FALSE(player->God_Mode);
     player->Kill(nullptr);
     Frame();
     EXPECT_FALSE(mesh->GetMesh().hidden);
