@@ -219,7 +219,7 @@ private:
     // Enters the spot, or leaves it once armed (in cover).
     void Hide(HidableC& spot);
     void EnterSpot(HidableC& spot);
-    void LeaveSpot();
+    void LeaveSpot(HidableC& spot);
 
     // Aiming and throwing.
     void SetUpAimDots();

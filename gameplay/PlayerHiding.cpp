@@ -34,7 +34,7 @@ void PlayerC::TouchSpot(HidableC& spot) {
 
 void PlayerC::Hide(HidableC& spot) {
     if (inCover_) {
-        LeaveSpot();
+        LeaveSpot(spot);
     } else {
         EnterSpot(spot);
     }
@@ -65,11 +65,12 @@ void PlayerC::EnterSpot(HidableC& spot) {
             displayMesh->SetOffset(spot.GetHideOffset());
         }
     }
+    spot.BlockIndicate();
     StopAiming();
     LeaveLight();
 }
 
-void PlayerC::LeaveSpot() {
+void PlayerC::LeaveSpot(HidableC& spot) {
     inSpot_ = false;
     if (crouched_) {
         crouched_ = false;
@@ -85,4 +86,5 @@ void PlayerC::LeaveSpot() {
         display->Destroy();
     }
     hideDisplay_ = EntityHandle();
+    spot.UnblockIndicate();
 }

@@ -1,6 +1,7 @@
 #include "PlayerTestLevel.h"
 
 #include "gameplay/HidableC.h"
+#include "gameplay/InteractableC.h"
 #include "render/ShadowC.h"
 
 namespace player_test {
@@ -8,13 +9,15 @@ namespace {
 
 const std::string kWalker = "<floats><Walk_Speed>32</Walk_Speed><Crouch_Speed>16</Crouch_Speed></floats>";
 
-// A hiding spot around the resting player: a static trigger with a sprite.
-std::string Spot(bool environmental, int column = 60) {
+// A hiding spot around the resting player: a static trigger with a sprite, and an interactable when
+// asked.
+std::string Spot(bool environmental, int column = 60, bool interactable = false) {
     return Gridbox(column, 34,
-                   std::string("<Identifier><strings><ID>Spot</ID></strings></Identifier><Mesh/>"
-                               "<Rigidbody><floats><Mass>0</Mass></floats><bools><Blocking>false</Blocking></bools>"
-                               "<vec2ds><Hitbox_Size x=\"3\" y=\"5\"/></vec2ds></Rigidbody><Hidable><bools>"
-                               "<Is_Environmental>") +
+                   std::string("<Identifier><strings><ID>Spot</ID></strings></Identifier><Mesh/>") +
+                       (interactable ? "<Interact/>" : "") +
+                       "<Rigidbody><floats><Mass>0</Mass></floats><bools><Blocking>false</Blocking></bools>"
+                       "<vec2ds><Hitbox_Size x=\"3\" y=\"5\"/></vec2ds></Rigidbody><Hidable><bools>"
+                       "<Is_Environmental>" +
                        (environmental ? "true" : "false") +
                        "</Is_Environmental></bools><vec2ds><Hide_Offset x=\"0.002\" y=\"0.001\"/></vec2ds>"
                        "</Hidable>");
@@ -101,6 +104,23 @@ TEST_F(PlayerHiding, HoldEntersReleaseArmsAndTheNextReleaseLeaves) {
     EXPECT_FALSE(mesh->GetMesh().hidden);
     Frame();
     EXPECT_EQ(CreatedObjects(), 0);
+}
+
+TEST_F(PlayerHiding, ASpotShowsNoIndicationWhileThePlayerHidesInIt) {
+    Load(kWalker, Spot(true, 60, true));
+    Settle();
+    const InteractableC& spot = *SpotEntity().GetComponent<InteractableC>();
+    ASSERT_TRUE(spot.IsIndicating());
+    PressInteract();
+    Frames(3);
+    EXPECT_TRUE(player->IsInSpot());
+    EXPECT_FALSE(spot.IsIndicating());
+    ReleaseInteract();
+    PressInteract();
+    ReleaseInteract();
+    ASSERT_FALSE(player->IsInSpot());
+    Frame();
+    EXPECT_TRUE(spot.IsIndicating());
 }
 
 TEST_F(PlayerHiding, NoSpotIsEnteredWithoutControls) {
