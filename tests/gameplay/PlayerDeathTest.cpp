@@ -1,8 +1,11 @@
 #include "PlayerTestLevel.h"
 
 #include "gameplay/CreatorC.h"
+#include "render/Camera.h"
+#include "render/Graphics.h"
 #include "render/ShadowC.h"
 #include "support/LogCapture.h"
+#include "support/RenderFixture.h"
 #include "world/GeneralCallableFunction.h"
 
 namespace player_test {
@@ -153,6 +156,38 @@ TEST_F(PlayerDeath, PlayerDeathCallableKillsWithoutAKiller) {
     EXPECT_TRUE(player->IsDead());
     ASSERT_NE(DeathObject(), nullptr);
     EXPECT_EQ(SavedDefaultState(*DeathObject()->GetComponent<AnimatorC>()), 1);
+}
+
+} // namespace
+} // namespace player_test
+
+namespace player_test {
+namespace {
+
+// The player under a renderer whose current view has a camera, for the screen fade.
+class PlayerDeathOnScreen : public PlayerLevel {
+protected:
+    PlayerDeathOnScreen() : graphics(scene.host) {
+        graphics.SetCurrentView(0);
+        graphics.SetCamera(&camera);
+    }
+    ~PlayerDeathOnScreen() override { list.reset(); }
+
+    RenderScene scene;
+    Graphics graphics;
+    Camera camera;
+};
+
+TEST_F(PlayerDeathOnScreen, AKillWhileAScreenFadeShowsIsIgnored) {
+    Load();
+    camera.frameMesh.tint.w = 0.5f;
+    player->Kill(nullptr);
+    EXPECT_FALSE(player->IsDead());
+    EXPECT_FALSE(Model::Instance()->GetGlobalState().restartMusic);
+
+    camera.frameMesh.tint.w = 0.0f;
+    player->Kill(nullptr);
+    EXPECT_TRUE(player->IsDead());
 }
 
 } // namespace
