@@ -270,8 +270,10 @@ void InteractableC::OnCollision(Entity* other) {
 }
 
 void InteractableC::OnCollisionExit(Entity* other) {
-    if (IsDisabled() || other == nullptr || other->GetComponent<PlayerC>() == nullptr) {
+    PlayerC* player = other != nullptr ? other->GetComponent<PlayerC>() : nullptr;
+    if (IsDisabled() || player == nullptr) {
         return;
     }
+    player->ClearTouched();
     StopIndicate();
 }

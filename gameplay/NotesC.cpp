@@ -247,7 +247,8 @@ bool NotesC::FindPlayer() {
 
 bool NotesC::ContinueReleased() const {
     const Entity* player = player_.Get();
-    const ControllerC* controller = player != nullptr ? player->GetComponent<ControllerC>() : nullptr;
+    const PlayerC* playerComponent = player != nullptr ? player->GetComponent<PlayerC>() : nullptr;
+    const ControllerC* controller = playerComponent != nullptr ? playerComponent->GetController() : nullptr;
     return controller != nullptr &&
            (controller->IsReleased(ControllerC::Interact) || controller->IsReleased(ControllerC::LeftClick));
 }
