@@ -76,18 +76,22 @@ std::string Texts(const std::string& oneTime, const std::string& messages) {
     return Fields("vecstrings", Names("One_Time_Messages", once) + Names("Messages", always));
 }
 
-// An event list of one "Activate_Function" calling "Toggle_NPC" (true) on the object with that ID.
-EventList ToggleNpcCall(const std::string& target) {
+// An event list of one "Activate_Function" calling a component's function on the object with that ID.
+EventList CallOn(const std::string& target, const std::string& componentType, const std::string& function,
+                 const std::string& arguments = "") {
     const std::string call = "<Activate_Function>" + Fields("strings", "<Object_ID>" + target + "</Object_ID>") +
-                             "<callableFunctions><Function componentType=\"Interact\"><Toggle_NPC>" +
-                             Fields("bools", "<Item1>true</Item1>") +
-                             "</Toggle_NPC></Function></callableFunctions></Activate_Function>";
+                             "<callableFunctions><Function componentType=\"" + componentType + "\"><" + function + ">" +
+                             arguments + "</" + function + "></Function></callableFunctions></Activate_Function>";
     tinyxml2::XMLDocument document;
     document.Parse(call.c_str());
     EventList list;
     list.push_back(CreateEventNamed("Activate_Function"));
     list.back()->Load(document.FirstChildElement());
     return list;
+}
+
+EventList ToggleNpcCall(const std::string& target) {
+    return CallOn(target, "Interact", "Toggle_NPC", Fields("bools", "<Item1>true</Item1>"));
 }
 
 // Waits for the whole page, closes the box and lets the second it takes to reopen pass.
