@@ -217,20 +217,12 @@ void InteractableC::SpawnCreatorObject() {
 }
 
 void InteractableC::StartIndicate() {
-    if (indicating_ || indicationBlocked_) {
-        return;
+    if (!indicationBlocked_) {
+        indication_.Start(*this, Indicate_Trigger);
     }
-    indicating_ = true;
-    RunEvents(Indicate_Trigger);
 }
 
-void InteractableC::StopIndicate() {
-    if (!indicating_) {
-        return;
-    }
-    RunEvents(Stop_Indicate);
-    indicating_ = false;
-}
+void InteractableC::StopIndicate() { indication_.Stop(*this, Stop_Indicate); }
 
 void InteractableC::BlockIndicate() {
     StopIndicate();

@@ -5,6 +5,7 @@
 
 #include "core/Vector2D.h"
 #include "events/Event.h"
+#include "gameplay/Indication.h"
 #include "world/Component.h"
 
 class MeshC;
@@ -40,7 +41,7 @@ public:
     // From now on Interact does nothing.
     void Silence() { silenced_ = true; }
 
-    bool IsIndicating() const { return indicating_; }
+    bool IsIndicating() const { return indication_.IsOn(); }
     bool IsDestroyed() const { return destroyed_; }
 
     std::string Message_C;
@@ -88,7 +89,7 @@ private:
     MeshC* mesh_ = nullptr;
     bool triggered_ = false;
     bool creatorFired_ = false;
-    bool indicating_ = false;
+    Indication indication_;
     bool destroyed_ = false;
     bool indicationBlocked_ = false;
     bool silenced_ = false;
