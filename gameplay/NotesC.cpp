@@ -177,29 +177,28 @@ void NotesC::Open(ComponentMessage request, bool force) {
     if (IsOpen() || request.code != kOpenRequest) {
         return;
     }
-    if (reveal_.IsComplete()) {
-        if (pictureOnly_) {
-            SetBoxAlpha(1.0f);
-            SetDisabled(false);
-            Engine().SetPaused(true);
-            reveal_.StartLine();
-            fastForward_ = false;
-        }
-        return;
+    if (!reveal_.IsComplete()) {
+        OpenPage();
+    } else if (pictureOnly_) {
+        ShowBox();
     }
-    ShowBox();
 }
 
 void NotesC::ShowBox() {
     SetBoxAlpha(1.0f);
     SetDisabled(false);
+    Engine().SetPaused(true);
+    reveal_.StartLine();
+    fastForward_ = false;
+    openFrame_ = Engine().GetWindow().GetFrame();
+}
+
+void NotesC::OpenPage() {
+    ShowBox();
     Place();
     ReadWindowSize();
     Engine().GetLogger().Log(true, 0, windowSize_.x);
-    fastForward_ = false;
     wrapFraction_ = WrapPosition.x;
-    Engine().SetPaused(true);
-    reveal_.StartLine();
     if (talkMode_) {
         RestartTalking();
     }
@@ -245,11 +244,12 @@ bool NotesC::FindPlayer() {
     return true;
 }
 
+// The release that opened the box in this frame is not also a continue.
 bool NotesC::ContinueReleased() const {
     const Entity* player = player_.Get();
     const PlayerC* playerComponent = player != nullptr ? player->GetComponent<PlayerC>() : nullptr;
     const ControllerC* controller = playerComponent != nullptr ? playerComponent->GetController() : nullptr;
-    return controller != nullptr &&
+    return controller != nullptr && Engine().GetWindow().GetFrame() != openFrame_ &&
            (controller->IsReleased(ControllerC::Interact) || controller->IsReleased(ControllerC::LeftClick));
 }
 

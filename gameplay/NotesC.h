@@ -65,7 +65,9 @@ public:
 private:
     void Close();
     void TurnPage();
+    // Visible, enabled and pausing the game.
     void ShowBox();
+    void OpenPage();
     void Reveal(float dt);
     void RevealLetter();
     void ShowLines();
@@ -115,4 +117,6 @@ private:
     EntityHandle player_;
     // Whole seconds of the last close; none before the first.
     std::optional<std::int64_t> closeTime_;
+    // The window frame the box last opened in.
+    int openFrame_ = -1;
 };

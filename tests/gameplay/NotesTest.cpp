@@ -11,6 +11,7 @@
 #include "render/Font.h"
 #include "render/MeshC.h"
 #include "render/TextC.h"
+#include "platform/KeyboardState.h"
 #include "support/LogCapture.h"
 #include "support/TextFile.h"
 #include "world/EntityList.h"
@@ -314,4 +315,30 @@ TEST_F(Notes, TalkModeLastsOneOpening) {
     level.Tap(TextBoxLevel::kInteractKey);
     EXPECT_FALSE(box.IsOpen());
     EXPECT_FALSE(box.IsTalking());
+}
+
+TEST_F(Notes, ReleaseThatOpensTheBoxDoesNotAlsoTurnItsPage) {
+    ScopedLetterInterval interval(0.001f);
+    for (bool picture : {true, false}) {
+        TextBoxLevel level(PlayerObject(TextBoxLevel::kPlayerCell) +
+                           TextBoxObject(TextBoxLevel::kBoxCell, "Sprites/gridbox.png", NotesFields(600.0f)));
+        NotesC& box = Box(level);
+        if (picture) {
+            box.SetPictureOnly();
+        } else {
+            box.SetLines({"!"});
+        }
+        ScriptedInput::Keys().SetDown(TextBoxLevel::kInteractKey, true);
+        level.Frame();
+        // The frame of the release: the player opens the box, then the box takes its step.
+        ScriptedInput::Keys().SetDown(TextBoxLevel::kInteractKey, false);
+        level.input.Frame();
+        box.Open(OpenRequest(), false);
+        level.List().Update(0.0f);
+        Model::Instance()->GetWindow().AdvanceFrame();
+        EXPECT_TRUE(box.GetReveal().IsComplete()) << picture;
+        EXPECT_TRUE(box.IsOpen()) << picture;
+        level.Tap(TextBoxLevel::kInteractKey);
+        EXPECT_FALSE(box.IsOpen()) << picture;
+    }
 }
