@@ -19,7 +19,7 @@ namespace {
 
 const char* const kPreloadedTextures[] = {"Sprites/Alpha/p_09.png", "Sprites/Alpha/p_10.png"};
 constexpr float kFacingRightOffset = -0.001f;
-constexpr int kTalkingAnimation = 1;
+constexpr int kFirstUseAnimation = 1;
 
 void RequestTexture(const std::string& name) {
     if (Graphics* graphics = Graphics::Current()) {
@@ -67,6 +67,11 @@ InteractableC::InteractableC() {
     AddFunction("Toggle_NPC", &InteractableC::Toggle_NPC);
     AddLink(&transform_, true);
     AddLink(&mesh_, true);
+    AddLink(&sound_, false);
+    AddLink(&particles_, false);
+    AddLink(&animator_, false);
+    AddLink(&text_, false);
+    AddLink(&creator_, false);
 }
 
 InteractableC::~InteractableC() = default;
@@ -88,11 +93,8 @@ void InteractableC::Interact(bool touched) {
         return;
     }
     RunEvents(Interact_Trigger);
-    Entity* owner = GetOwner();
-    if (Has_Sound && owner != nullptr) {
-        if (SoundC* sound = owner->GetComponent<SoundC>()) {
-            sound->PlaySFX(Interact_Sound_ID);
-        }
+    if (Has_Sound && sound_ != nullptr) {
+        sound_->PlaySFX(Interact_Sound_ID);
     }
     if (!touched && !Can_Trigger && !triggered_) {
         FirstInteraction();
@@ -103,21 +105,12 @@ void InteractableC::Interact(bool touched) {
 }
 
 void InteractableC::FirstInteraction() {
-    Entity* owner = GetOwner();
-    if (owner == nullptr) {
-        triggered_ = true;
-        return;
-    }
-    if (!Perma_Particles) {
-        if (ParticleSystemC* particles = owner->GetComponent<ParticleSystemC>()) {
-            particles->Turn_Off();
-        }
+    if (!Perma_Particles && particles_ != nullptr) {
+        particles_->Turn_Off();
     }
     triggered_ = true;
-    if (Has_Animation) {
-        if (AnimatorC* animator = owner->GetComponent<AnimatorC>()) {
-            animator->Change_State(kTalkingAnimation, false);
-        }
+    if (Has_Animation && animator_ != nullptr) {
+        animator_->Change_State(kFirstUseAnimation, false);
     }
 }
 
@@ -140,8 +133,8 @@ NotesC* InteractableC::PrepareTextBox(Entity*& target) {
 void InteractableC::ShowContent(NotesC* box, Entity* target) {
     if (!One_Time_Messages.empty()) {
         if (!TargetID.empty()) {
-            if (TextC* text = GetOwner() != nullptr ? GetOwner()->GetComponent<TextC>() : nullptr) {
-                text->Hide();
+            if (text_ != nullptr) {
+                text_->Hide();
             }
             if (box != nullptr) {
                 box->SetLines(One_Time_Messages);
@@ -211,8 +204,8 @@ void InteractableC::DestroyOwner() {
 }
 
 void InteractableC::SpawnCreatorObject() {
-    if (CreatorC* creator = GetOwner() != nullptr ? GetOwner()->GetComponent<CreatorC>() : nullptr) {
-        creator->CreateObject(0);
+    if (creator_ != nullptr) {
+        creator_->CreateObject(0);
     }
 }
 

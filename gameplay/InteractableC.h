@@ -8,8 +8,13 @@
 #include "gameplay/Indication.h"
 #include "world/Component.h"
 
+class AnimatorC;
+class CreatorC;
 class MeshC;
 class NotesC;
+class ParticleSystemC;
+class SoundC;
+class TextC;
 class TransformC;
 
 // An object the player uses by the Interact action or by touching it: it runs its event lists,
@@ -87,6 +92,11 @@ private:
 
     TransformC* transform_ = nullptr;
     MeshC* mesh_ = nullptr;
+    SoundC* sound_ = nullptr;
+    ParticleSystemC* particles_ = nullptr;
+    AnimatorC* animator_ = nullptr;
+    TextC* text_ = nullptr;
+    CreatorC* creator_ = nullptr;
     bool triggered_ = false;
     bool creatorFired_ = false;
     Indication indication_;

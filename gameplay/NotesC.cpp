@@ -79,6 +79,8 @@ NotesC::NotesC() : letterTimer_(Engine().GetConfig().letterInterval) {
     AddField("ContFlashTimer", &continueFlashTime_, "");
     AddField("Letter_per_Seconds", &lettersPerSecond_, "");
     AddLink(&mesh_, true);
+    AddLink(&sound_, false);
+    AddLink(&animator_, false);
     SetDisabled(true);
 }
 
@@ -148,7 +150,6 @@ void NotesC::LoadFile(const std::string& path) {
     if (IsOpen()) {
         return;
     }
-    filePath_ = path;
     reveal_.SetPage(SubstitutePrompts(ReadNoteFile(path), PromptsForGamePad()));
 }
 
@@ -213,21 +214,21 @@ void NotesC::ReadWindowSize() {
 }
 
 void NotesC::RestartTalking() {
-    if (SoundC* sound = GetOwner() != nullptr ? GetOwner()->GetComponent<SoundC>() : nullptr) {
-        sound->StopLSFX(kTalkingSound);
-        sound->PlayLSFX(kTalkingSound, false);
+    if (sound_ != nullptr) {
+        sound_->StopLSFX(kTalkingSound);
+        sound_->PlayLSFX(kTalkingSound, false);
     }
 }
 
 void NotesC::StopTalking() {
-    if (SoundC* sound = GetOwner() != nullptr ? GetOwner()->GetComponent<SoundC>() : nullptr) {
-        sound->StopLSFX(kTalkingSound);
+    if (sound_ != nullptr) {
+        sound_->StopLSFX(kTalkingSound);
     }
 }
 
 void NotesC::SetMarkerFrame(int frame) {
-    if (AnimatorC* animator = GetOwner() != nullptr ? GetOwner()->GetComponent<AnimatorC>() : nullptr) {
-        animator->SetFrame(frame);
+    if (animator_ != nullptr) {
+        animator_->SetFrame(frame);
     }
 }
 

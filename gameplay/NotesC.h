@@ -13,8 +13,10 @@
 #include "world/Component.h"
 #include "world/EntityHandle.h"
 
+class AnimatorC;
 class Font;
 class MeshC;
+class SoundC;
 
 // The text box: a background sprite kept at the camera, its pages revealed letter by letter and
 // turned by the player's Interact or LeftClick action, an optional picture-only display, a
@@ -98,9 +100,10 @@ private:
     float lettersPerSecond_ = 30.0f;
 
     MeshC* mesh_ = nullptr;
+    SoundC* sound_ = nullptr;
+    AnimatorC* animator_ = nullptr;
     NoteReveal reveal_;
     std::vector<std::string> pages_;
-    std::string filePath_;
     std::string texture_;
     Font* font_ = nullptr;
     std::vector<int> lineIds_;
