@@ -11,6 +11,7 @@
 #include "gameplay/NotesC.h"
 #include "render/AnimatorC.h"
 #include "render/MeshC.h"
+#include "render/ParticleSystemC.h"
 #include "render/TextC.h"
 #include "render/Texture.h"
 #include "support/LogCapture.h"
@@ -389,4 +390,20 @@ TEST_F(Interactable, ToggleNpcIsCallableByName) {
     LogCapture log;
     level.Object("Lamp").RunEvents(ToggleNpcCall("Player"));
     EXPECT_EQ(log.CountContaining("Could not find function!"), 1);
+}
+
+TEST_F(Interactable, FirstInteractionSwitchesTheParticlesOffUnlessTheyArePermanent) {
+    for (bool permanent : {false, true}) {
+        TextBoxLevel level(PlayerObject(TextBoxLevel::kPlayerCell) +
+                           Lamp(Fields("bools", "<Perma_Particles>" + std::string(permanent ? "true" : "false") +
+                                                    "</Perma_Particles>"),
+                                "<ParticleSystem>" + Fields("floats", "<Spawn_Interval>0.05</Spawn_Interval>") +
+                                    Fields("ints", "<Amount>3</Amount>") + "</ParticleSystem>"));
+        const ParticleSystemC& particles = level.Get<ParticleSystemC>("Lamp");
+        level.Frame(40);
+        ASSERT_GT(particles.AliveCount(), 0u);
+        level.Get<InteractableC>("Lamp").Interact(false);
+        level.Frame(180);
+        EXPECT_EQ(particles.AliveCount() > 0, permanent) << permanent;
+    }
 }
