@@ -1,7 +1,5 @@
 #include "gameplay/CarryableC.h"
 
-#include <cmath>
-
 #include "core/Model.h"
 #include "gameplay/PlayerC.h"
 #include "physics/RigidBodyC.h"
@@ -15,8 +13,6 @@ namespace {
 
 // How much closer the player stands while pulling than while pushing.
 constexpr float kPullGap = 0.01f;
-
-float MeshHalfWidth(const MeshC& mesh) { return mesh.GetMesh().GetScale().x * TileSize::Width * 0.5f; }
 
 } // namespace
 
@@ -41,48 +37,34 @@ void CarryableC::Initialize() {
     }
 }
 
-float CarryableC::HalfWidth() const { return mesh_ != nullptr ? MeshHalfWidth(*mesh_) : 0.0f; }
-
-RigidBodyC* CarryableC::CarrierBody() const {
-    return carrier_ != nullptr && carrier_->GetOwner() != nullptr ? carrier_->GetOwner()->GetComponent<RigidBodyC>()
-                                                                  : nullptr;
-}
-
-bool CarryableC::CarrierFlipped() const {
-    const MeshC* mesh = carrier_ != nullptr && carrier_->GetOwner() != nullptr
-                            ? carrier_->GetOwner()->GetComponent<MeshC>()
-                            : nullptr;
-    return mesh != nullptr && mesh->IsFacingLeft();
-}
-
-float CarryableC::CarrierHalfWidth() const {
-    const MeshC* mesh = carrier_ != nullptr && carrier_->GetOwner() != nullptr
-                            ? carrier_->GetOwner()->GetComponent<MeshC>()
-                            : nullptr;
-    return mesh != nullptr ? std::fabs(MeshHalfWidth(*mesh)) : 0.0f;
-}
-
-void CarryableC::DropFromCarrier() { Release(); }
+float CarryableC::HalfWidth() const { return mesh_ != nullptr ? mesh_->GetMesh().GetScale().x * TileSize::Width * 0.5f : 0.0f; }
 
 void CarryableC::PlaceCarrier(float distance, float side) {
-    RigidBodyC* player = CarrierBody();
-    if (player == nullptr || body_ == nullptr) {
+    if (carrier_ == nullptr || body_ == nullptr) {
         return;
     }
     const Vector2D object = body_->Position;
-    player->SetPosition(Vector2D(object.x + side * distance, player->Position.y));
-    const float x = object.x - player->Position.x;
+    carrier_->SetBodyPosition(Vector2D(object.x + side * distance, carrier_->GetBodyPosition().y));
+    const Vector2D player = carrier_->GetBodyPosition();
+    const float x = object.x - player.x;
     keptOffset_.x = x < 0.0f ? x - Push_offset : x + Push_offset;
-    keptOffset_.y = player->Position.y - object.y;
+    keptOffset_.y = player.y - object.y;
 }
+
+float CarryableC::CarrierDistance() const { return carrier_->GetHalfSize().x * 0.5f + HalfWidth() + Extra_offset; }
+
+// +1 when the player faces left, so that it stands to the right of the object.
+float CarryableC::CarrierSide() const { return carrier_->IsFlipped() ? 1.0f : -1.0f; }
 
 void CarryableC::Grab(PlayerC* player) {
     StopIndicate();
     carrier_ = player;
     carried_ = true;
-    const float side = CarrierFlipped() ? 1.0f : -1.0f;
-    PlaceCarrier(CarrierHalfWidth() * 0.5f + HalfWidth() + Extra_offset, side);
-    grabFacing_ = CarrierFlipped();
+    if (carrier_ == nullptr) {
+        return;
+    }
+    PlaceCarrier(CarrierDistance(), CarrierSide());
+    grabFacing_ = carrier_->IsFlipped();
     blocked_ = false;
 }
 
@@ -92,26 +74,28 @@ void CarryableC::Release() {
 }
 
 void CarryableC::Reposition(bool pushing) {
+    if (carrier_ == nullptr) {
+        return;
+    }
     const float gap = pushing ? 0.0f : kPullGap;
-    const float side = (CarrierFlipped() ? 1.0f : -1.0f) * (pushing ? 1.0f : -1.0f);
-    PlaceCarrier(CarrierHalfWidth() * 0.5f + HalfWidth() + Extra_offset - gap, side);
+    PlaceCarrier(CarrierDistance() - gap, CarrierSide() * (pushing ? 1.0f : -1.0f));
 }
 
 void CarryableC::Update(float /*dt*/) {
-    RigidBodyC* player = CarrierBody();
-    if (IsDisabled() || player == nullptr || body_ == nullptr) {
+    if (IsDisabled() || carrier_ == nullptr || body_ == nullptr) {
         return;
     }
     if (blocked_) {
         // Turning away from the wall frees the object, from the next step on.
-        if (CarrierFlipped() != grabFacing_) {
+        if (carrier_->IsFlipped() != grabFacing_) {
             blocked_ = false;
         }
         return;
     }
-    body_->SetPosition(Vector2D(player->Position.x + keptOffset_.x, body_->Position.y));
-    if (player->Position.y - body_->Position.y != keptOffset_.y) {
-        DropFromCarrier();
+    const Vector2D player = carrier_->GetBodyPosition();
+    body_->SetPosition(Vector2D(player.x + keptOffset_.x, body_->Position.y));
+    if (player.y - body_->Position.y != keptOffset_.y) {
+        Release();
     }
 }
 
@@ -128,7 +112,7 @@ void CarryableC::OnCollision(Entity* other) {
     }
     // A floor lies wholly below the object's bottom edge and never stops it.
     const float bottom = body_->Position.y - body_->GetHitboxSize().y * 0.5f;
-    if (otherBody->Position.y >= bottom && CarrierFlipped() == grabFacing_) {
+    if (otherBody->Position.y >= bottom && carrier_->IsFlipped() == grabFacing_) {
         blocked_ = true;
     }
 }
@@ -139,8 +123,8 @@ void CarryableC::OnCollisionExit(Entity* other) {
     }
 }
 
-void CarryableC::StartIndicate(PlayerC* /*player*/) {
-    if (IsDisabled() || carried_) {
+void CarryableC::StartIndicate(PlayerC* player) {
+    if ((player != nullptr && player->IsHidden()) || IsDisabled() || carried_) {
         return;
     }
     indication_.Start(*this, Indicate_Trigger);
@@ -153,7 +137,7 @@ void CarryableC::Disable_Carry() {
     SetDisabled(true);
     StopIndicate();
     if (carrier_ != nullptr) {
-        DropFromCarrier();
+        Release();
     }
 }
 

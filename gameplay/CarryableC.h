@@ -50,11 +50,10 @@ private:
     // Moves the carrier to the given distance from the object, on side +1 (right) or -1 (left),
     // and keeps the offsets it now stands at.
     void PlaceCarrier(float distance, float side);
+    // How far from the object the carrier stands while pushing.
+    float CarrierDistance() const;
+    float CarrierSide() const;
     float HalfWidth() const;
-    RigidBodyC* CarrierBody() const;
-    bool CarrierFlipped() const;
-    float CarrierHalfWidth() const;
-    void DropFromCarrier();
 
     TransformC* transform_ = nullptr;
     RigidBodyC* body_ = nullptr;

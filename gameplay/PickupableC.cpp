@@ -163,7 +163,9 @@ void PickupableC::OnCollision(Entity* other) {
 }
 
 void PickupableC::OnCollisionExit(Entity* other) {
-    if (other != nullptr && other->GetComponent<PlayerC>() != nullptr) {
+    PlayerC* player = other != nullptr ? other->GetComponent<PlayerC>() : nullptr;
+    if (player != nullptr) {
+        player->ClearTouched();
         StopIndicate();
     }
 }

@@ -8,7 +8,6 @@
 #include "gameplay/CarryableC.h"
 #include "gameplay/PlayerC.h"
 #include "physics/RigidBodyC.h"
-#include "render/MeshC.h"
 #include "support/LogCapture.h"
 #include "world/Entity.h"
 #include "world/TransformC.h"
@@ -59,7 +58,11 @@ protected:
     RigidBodyC& Crate() { return level.BodyOf("crate"); }
     CarryableC& Carry() { return *level.Get("crate").GetComponent<CarryableC>(); }
     PlayerC* Carrier() { return level.Get("player").GetComponent<PlayerC>(); }
-    void Face(bool left) { level.Get("player").GetComponent<MeshC>()->SetFacingLeft(left); }
+    void Face(bool left) {
+        if (Carrier()->IsFlipped() != left) {
+            Carrier()->Flip();
+        }
+    }
     // The crate's x minus the player's x.
     float Gap() { return Crate().Position.x - Player().Position.x; }
     // One step in which the player walked dx.
