@@ -665,7 +665,7 @@ def level0():
     level.place(cell(LAMP_SWITCH_COLUMN, stand_row(FLOOR, 4)), "LampSwitch",
                 lamp_switch_components(SWITCHED_LAMP, "SwitchPrompt"))
     place_prompt(level, LAMP_SWITCH_COLUMN, stand_row(FLOOR, 4) + 5, "SwitchPrompt")
-    switched_lamp(level, LAMP_SWITCH_COLUMN + 4, SWITCHED_LAMP)
+    switched_lamp(level, LAMP_SWITCH_COLUMN + 6, SWITCHED_LAMP)
     level.place(cell(30, stand_row(FLOOR, 2)), "Creak", dripping_components())
     level.place(cell(48, stand_row(FLOOR, 4)), "Crate", carried_crate_components())
     level.place(cell(54, stand_row(FLOOR + 14, 4)), "Crate", crate_components() + [identifier(FALLING_CRATE)])
