@@ -1,5 +1,6 @@
 #include "gameplay/HUDC.h"
 
+#include "gameplay/PlayerC.h"
 #include "render/AnimatorC.h"
 #include "render/MeshC.h"
 #include "world/Entity.h"
@@ -64,7 +65,23 @@ void HUDC::Update(float /*dt*/) {
     if (!sceneKnown_) {
         TestScene();
     }
-    if (visible_ && animator_ != nullptr) {
-        FindPlayer();
+    if (!visible_ || animator_ == nullptr) {
+        return;
+    }
+    if (Entity* player = FindPlayer()) {
+        if (PlayerC* component = player->GetComponent<PlayerC>()) {
+            ShowCharges(*component);
+        }
+    }
+}
+
+void HUDC::ShowCharges(PlayerC& player) {
+    if (!charges_.IsStarted()) {
+        charges_.Start(*animator_, player.GetResourceCount(), Recharge_Speed);
+    }
+    charges_.SetFrameTime(player.God_Mode ? 1 : Recharge_Speed);
+    charges_.Follow(player.GetResourceCount());
+    if (charges_.Recharge()) {
+        player.SetResourceCount(charges_.GetCharges());
     }
 }

@@ -6,6 +6,7 @@
 
 class AnimatorC;
 class MeshC;
+class PlayerC;
 
 // Shows the player's throw charges on its animated sprite and, through that animation, recharges them.
 // It shows itself once an in-game scene is seen and hides outside one.
@@ -30,6 +31,8 @@ private:
     void TestScene();
     // The "Player" entity of the scene, once found.
     Entity* FindPlayer();
+    // Shows the player's charges and hands it the ones recharged; God_Mode recharges at full speed.
+    void ShowCharges(PlayerC& player);
 
     MeshC* mesh_ = nullptr;
     AnimatorC* animator_ = nullptr;
