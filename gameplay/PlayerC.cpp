@@ -119,7 +119,7 @@ void PlayerC::RegisterFields() {
 
 void PlayerC::Initialize() {
     // Without a body or a controller there is nothing to move or to read; the links have logged it.
-    if (body_ == nullptr || controller_ == nullptr) {
+    if (!HasBodyAndController()) {
         SetDisabled(true);
         return;
     }
@@ -152,7 +152,8 @@ void PlayerC::Initialize() {
 }
 
 void PlayerC::Update(float dt) {
-    if (!UpdateTalk(dt)) {
+    // Also when an event switched a player without them back on.
+    if (!HasBodyAndController() || !UpdateTalk(dt)) {
         return;
     }
     UpdateWalkToPickup(dt);

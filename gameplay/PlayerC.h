@@ -145,6 +145,7 @@ public:
 
 private:
     void RegisterFields();
+    bool HasBodyAndController() const { return body_ != nullptr && controller_ != nullptr; }
 
     static constexpr int kAimDots = 16;
 

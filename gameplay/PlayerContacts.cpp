@@ -26,7 +26,7 @@ bool IsLightObject(const Entity& entity) {
 } // namespace
 
 void PlayerC::OnCollision(Entity* other) {
-    if (other == nullptr) {
+    if (other == nullptr || !HasBodyAndController()) {
         return;
     }
     if (controlsEnabled_ && !interacted_ && !IsTouched(*other)) {
@@ -68,7 +68,7 @@ void PlayerC::GatherTouch(Entity& other) {
 }
 
 void PlayerC::OnCollisionExit(Entity* other) {
-    if (other == nullptr) {
+    if (other == nullptr || !HasBodyAndController()) {
         return;
     }
     if (other->GetComponent<HidableC>() != nullptr) {

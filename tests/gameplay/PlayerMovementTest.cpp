@@ -1,5 +1,6 @@
 #include "PlayerTestLevel.h"
 
+#include "support/LogCapture.h"
 #include "world/CallableFunctionHolder.h"
 
 namespace player_test {
@@ -193,6 +194,30 @@ TEST_F(PlayerMovement, HalfSizeComesFromTheSpriteWhicheverWayItFaces) {
     const Vector2D half = player->GetHalfSize();
     EXPECT_FLOAT_EQ(half.x, 5.0f * 0.01459f * 0.5f);
     EXPECT_FLOAT_EQ(half.y, 8.0f * 0.025f * 0.5f);
+}
+
+} // namespace
+} // namespace player_test
+
+namespace player_test {
+namespace {
+
+TEST_F(PlayerMovement, APlayerWithoutBodyOrControllerStaysStillEvenWhenSwitchedOn) {
+    LogCapture log;
+    document.Parse(("<Root>" + Gridbox(60, 35, "<Mesh/><Player/>") + "</Root>").c_str());
+    list = std::make_unique<EntityList>();
+    list->LoadLevel(document);
+    list->SetupComponents();
+    EXPECT_GE(log.CountContaining("Could not find required component Rigidbody for component type Player"), 1);
+    EXPECT_GE(log.CountContaining("Could not find required component Controller for component type Player"), 1);
+    PlayerC& still = *list->GetPlayer()->GetComponent<PlayerC>();
+    EXPECT_TRUE(still.IsDisabled());
+    still.SetDisabled(false);
+    Frames(3);
+    still.Crouch();
+    still.Kill(nullptr);
+    EXPECT_TRUE(still.IsDead());
+    EXPECT_TRUE(list->GetPlayer()->GetComponent<MeshC>()->GetMesh().hidden);
 }
 
 } // namespace
