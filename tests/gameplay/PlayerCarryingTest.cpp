@@ -91,6 +91,7 @@ TEST_F(PlayerCarrying, WalkingPushesTheCrateAndTurningPulls) {
     const float turned = CrateX();
     Frames(30);
     EXPECT_LT(CrateX(), turned - 0.005f);
+    EXPECT_GT(CrateX(), PlayerPosition().x);
 
     Hold(kKeyA, false);
     Frame();
