@@ -7,6 +7,7 @@
 #include "core/Model.h"
 #include "gameplay/InteractableC.h"
 #include "gameplay/NotesC.h"
+#include "audio/Audio.h"
 #include "render/Camera.h"
 #include "render/Font.h"
 #include "render/MeshC.h"
@@ -50,6 +51,7 @@ class Notes : public ::testing::Test {
 protected:
     NotesC& Box(TextBoxLevel& level) { return level.Get<NotesC>("Text_Window_S"); }
 
+    static void SetUpTestSuite() { Model::Instance()->GetAudio().Init(); }
     void SetUp() override { Model::Instance()->GetInput().SetLastInputWasGamePad(false); }
     void TearDown() override { Model::Instance()->GetInput().SetLastInputWasGamePad(false); }
 };
@@ -341,4 +343,39 @@ TEST_F(Notes, ReleaseThatOpensTheBoxDoesNotAlsoTurnItsPage) {
         level.Tap(TextBoxLevel::kInteractKey);
         EXPECT_FALSE(box.IsOpen()) << picture;
     }
+}
+
+TEST_F(Notes, TalkingSoundLoopsWhileLettersAppear) {
+    ScopedLetterInterval interval(0.001f);
+    const std::string talk = "Sounds/Loop_Hum.ogg";
+    const std::string sound = "<Sound><soundstructs><LoopingSFXs size=\"1\"><Item0><floats><Volume>0.8</Volume>"
+                              "</floats><strings><Filename>" +
+                              talk + "</Filename></strings></Item0></LoopingSFXs></soundstructs></Sound>";
+    TextBoxLevel level(
+        PlayerObject(TextBoxLevel::kPlayerCell) +
+            Gridbox(TextBoxLevel::kBoxCell, Identified("Text_Window_S") + "<Mesh>" +
+                                                Fields("strings", "<Texture>Sprites/gridbox.png</Texture>") +
+                                                "</Mesh>" + sound + "<Notes>" + NotesFields(30.0f) + "</Notes>"),
+        {}, {talk});
+    NotesC& box = Box(level);
+    const auto talking = [&talk] { return Model::Instance()->GetAudio().GetLSFXVolume(talk) > 0.0f; };
+    box.SetLines({"Well met, stranger.", "Mind the dark."});
+    box.SetTalkMode();
+    box.Open(OpenRequest(), true);
+    level.Frame(3);
+    EXPECT_TRUE(talking());
+    level.RevealPage(box);
+    level.Frame(2);
+    EXPECT_FALSE(talking());
+    level.Tap(TextBoxLevel::kInteractKey);
+    EXPECT_TRUE(talking());
+    level.Frame(3);
+    ASSERT_GT(box.GetReveal().Shown(), 0u);
+    // Skipping the letters also ends the talk.
+    level.Tap(TextBoxLevel::kInteractKey);
+    EXPECT_FALSE(talking());
+    level.Frame();
+    level.Tap(TextBoxLevel::kInteractKey);
+    EXPECT_FALSE(box.IsOpen());
+    EXPECT_FALSE(talking());
 }

@@ -1,7 +1,10 @@
 #include "TextBoxLevel.h"
 
+#include <filesystem>
+
 #include "ControllerXml.h"
 #include "GameplayFiles.h"
+#include "TestPaths.h"
 #include "core/Model.h"
 #include "gameplay/NotesC.h"
 #include "platform/KeyboardState.h"
@@ -32,13 +35,17 @@ std::string TextBoxObject(int number, const std::string& sprite, const std::stri
                                              notesFields + "</Notes>");
 }
 
-TextBoxLevel::TextBoxLevel(const std::string& gridboxes, const Files& files, int width, int height)
-    : render(width, height), graphics(render.host), scene(kLevelFile) {
+TextBoxLevel::TextBoxLevel(const std::string& gridboxes, const Files& files, const std::vector<std::string>& gameFiles)
+    : render(kWidth, kHeight), graphics(render.host), scene(kLevelFile) {
     for (const auto& [path, text] : files) {
         WriteTextFile(path, text);
     }
+    for (const std::string& path : gameFiles) {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::filesystem::copy_file(SourceDir() + "/game/" + path, path);
+    }
     Engine().SetPaused(false);
-    Engine().GetWindow().Resize(width, height);
+    Engine().GetWindow().Resize(kWidth, kHeight);
     graphics.SetCurrentView(0);
     graphics.SetCamera(&camera);
     List().SetCamera(&camera);

@@ -26,7 +26,7 @@ std::string TextBoxObject(int number, const std::string& sprite, const std::stri
 
 // A level scene for the text box tests: a renderer over a scratch game folder (the working
 // directory), a camera, and a scene on the engine's stack whose main space holds the level's
-// objects; the engine's window has the renderer's size. Frames run as the engine runs them: input
+// objects; the engine's window has the renderer's size, 320 x 180. Frames run as the engine runs them: input
 // polled once, then one fixed step of the entity list, or only the text boxes while the game is
 // paused, then the engine window's frame count (the clock of headless runs) moves on.
 class TextBoxLevel {
@@ -40,10 +40,14 @@ public:
     static constexpr int kBoxCell = 5600;
     static constexpr int kObjectCell = 5720;
 
+    static constexpr int kWidth = 320;
+    static constexpr int kHeight = 180;
     // Files (game path, text) are written into the game folder before the level loads.
     using Files = std::vector<std::pair<std::string, std::string>>;
 
-    explicit TextBoxLevel(const std::string& gridboxes, const Files& files = {}, int width = 320, int height = 180);
+    // gameFiles: game paths copied from the repository's game folder before the level loads.
+    explicit TextBoxLevel(const std::string& gridboxes, const Files& files = {},
+                          const std::vector<std::string>& gameFiles = {});
     ~TextBoxLevel();
     TextBoxLevel(const TextBoxLevel&) = delete;
     TextBoxLevel& operator=(const TextBoxLevel&) = delete;
