@@ -22,6 +22,7 @@ bool IsBuiltComponent(ComponentType type) {
         ComponentTypes::Controller,
         ComponentTypes::Creator,
         ComponentTypes::DebugController,
+        ComponentTypes::EnemyPatrolR,
         ComponentTypes::EventObject,
         ComponentTypes::HUD,
         ComponentTypes::Hidable,
