@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ObjectLevel.h"
+#include "support/ObjectLevel.h"
 #include "gameplay/CarryableC.h"
 #include "gameplay/PlayerC.h"
 #include "physics/RigidBodyC.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ObjectLevel.h"
+#include "support/ObjectLevel.h"
 #include "audio/Audio.h"
 #include "core/Model.h"
 #include "events/EventObject.h"

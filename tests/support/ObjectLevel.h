@@ -36,6 +36,7 @@ struct BodySpec {
     bool gravity = false;
     bool blocking = true;
     float restitution = 0.0f;
+    float damping = 0.01f; // 0 keeps the velocity
 };
 std::string Body(const BodySpec& spec);
 std::string Sprite(float scaleX, float scaleY);

@@ -1,4 +1,4 @@
-#include "ObjectLevel.h"
+#include "support/ObjectLevel.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,8 @@ std::string Identifier(const std::string& id) { return "<Identifier><strings><ID
 
 std::string Body(const BodySpec& spec) {
     return "<Rigidbody><floats><Mass>" + std::to_string(spec.mass) + "</Mass><Restituition>" +
-           std::to_string(spec.restitution) + "</Restituition></floats><ints><Layer>" + std::to_string(spec.layer) +
+           std::to_string(spec.restitution) + "</Restituition><Damping>" + std::to_string(spec.damping) +
+           "</Damping></floats><ints><Layer>" + std::to_string(spec.layer) +
            "</Layer></ints><bools><Blocking>" + Bool(spec.blocking) + "</Blocking><HasGravity>" + Bool(spec.gravity) +
            "</HasGravity><Logic_Distance>false</Logic_Distance></bools><vec2ds><Hitbox_Size x=\"" +
            std::to_string(spec.cellsWide) + "\" y=\"" + std::to_string(spec.cellsHigh) + "\"/></vec2ds></Rigidbody>";

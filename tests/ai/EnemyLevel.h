@@ -1,0 +1,49 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "support/ObjectLevel.h"
+
+class PlayerC;
+struct Vector2D;
+
+// Level pieces and a fixture for the enemy tests: a level of ObjectLevel whose player entity
+// (ID "Player") floats without gravity where a test puts it.
+namespace EnemyXml {
+
+// Sound files the enemies' sound lists use, by index.
+inline const char* const kEffect0 = "Sounds/Footstep_1.wav";
+inline const char* const kEffect1 = "Sounds/Footstep_2.wav";
+inline const char* const kEffect2 = "Sounds/Footstep_3.wav";
+inline const char* const kLoop0 = "Sounds/Loop_Hum.ogg";
+inline const char* const kLoop1 = "Sounds/Footstep_4.wav";
+
+// A "Sound" element with one-shot and looping lists.
+std::string Sound(std::initializer_list<const char*> effects, std::initializer_list<const char*> loops);
+// The player entity at a cell: identifier, a trigger body of 1 x 2 cells, controller and player.
+std::string Player();
+// A light object ("Light..." ID) of the given size in cells, turned on or off.
+std::string LightObject(const std::string& id, float cellsWide, float cellsHigh, bool on);
+
+} // namespace EnemyXml
+
+class EnemyLevel : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    EnemyLevel();
+    ~EnemyLevel() override;
+
+    PlayerC& ThePlayer() const;
+    void PutPlayer(const Vector2D& position) const;
+    static bool LoopPlaying(const char* file);
+    static bool EffectPlaying(const char* file);
+    // Stops every effect so that the next play shows.
+    static void SilenceEffects();
+    // Stops every effect and loop.
+    static void Silence();
+
+    ObjectLevel level;
+};
