@@ -61,7 +61,7 @@ class Dolls : public EnemyLevel {
 protected:
     void Load(const DollSetup& setup = {}, const std::string& more = "") {
         Silence();
-        level.Load(Level(Gridbox(20, 10, DollXml(setup)) + Gridbox(38, 18, Player()) + more));
+        level.Load(Level(Gridbox(20, 10, DollXml(setup)) + Gridbox(38, 18, Player()) + Gridbox(0, 0, Cover()) + more));
         ObjectLevel::Trace();
     }
 
@@ -127,6 +127,7 @@ TEST_F(Dolls, SpellsAndPausesAlternateWithinTheirBoundsAndPausesKeepTheVelocity)
     setup.maxStop = 1.0f;
     setup.minWait = 0.25f;
     setup.maxWait = 0.75f;
+    setup.sightRange = 0.0f;
     Load(setup);
     int state = Doll().GetState();
     int run = 0;
@@ -184,6 +185,44 @@ TEST_F(Dolls, SeesOnlyAPlayerAheadStrictlyWithinSightRange) {
     }
 }
 
+TEST_F(Dolls, NeverSeesAHiddenPlayer) {
+    Load();
+    SetHidden(true);
+    level.Step();
+    ASSERT_TRUE(ThePlayer().IsHidden());
+    PlaceAhead(0.1f);
+    level.Steps(5);
+    EXPECT_TRUE(ThePlayer().IsHidden());
+    EXPECT_EQ(Doll().GetState(), EnemyDoll::Drifting);
+    EXPECT_EQ(ObjectLevel::Trace(), Trace{});
+}
+
+TEST_F(Dolls, GivesUpTheChaseWhenThePlayerHidesAndCanChaseAgain) {
+    Load();
+    level.Step();
+    PlaceAhead(0.1f);
+    level.Steps(2);
+    ASSERT_EQ(Doll().GetState(), EnemyDoll::Chasing);
+    ASSERT_TRUE(LoopPlaying(kLoop0));
+    SetHidden(true);
+    level.Steps(2);
+    EXPECT_EQ(Doll().GetState(), EnemyDoll::Drifting);
+    EXPECT_TRUE(LoopPlaying(kLoop1));
+    EXPECT_FALSE(LoopPlaying(kLoop0));
+    // The calls stopped with the chase.
+    SilenceEffects();
+    level.Steps(40);
+    EXPECT_FALSE(EffectPlaying(kEffect0));
+
+    ObjectLevel::Trace();
+    SetHidden(false);
+    PlaceAhead(0.1f);
+    level.Steps(3);
+    EXPECT_EQ(Doll().GetState(), EnemyDoll::Chasing);
+    EXPECT_EQ(ObjectLevel::Trace(), Trace{"hug"});
+    EXPECT_TRUE(EffectPlaying(kEffect0));
+}
+
 TEST_F(Dolls, ChaseFollowsAFarPlayerAndCallsAtEachInterval) {
     Load();
     level.Step();
@@ -230,6 +269,22 @@ TEST_F(Dolls, TouchStartsAChaseWithoutSwitchingTheLoopsUnlessTheMeshIsFaded) {
         EXPECT_FALSE(LoopPlaying(kLoop0));
         EXPECT_FALSE(LoopPlaying(kLoop1));
     }
+}
+
+TEST_F(Dolls, AHiddenPlayerTouchingItStartsNothingAndBlocksTheWallTest) {
+    DollSetup setup;
+    setup.sightRange = 0.0f;
+    Load(setup, Gridbox(30, 10, Identifier("Wall") + Body({1, 1, 1, 0, false, false, 0, 0})));
+    const bool first = Doll().IsFacingLeft();
+    // Player, cover and wall all touch the doll, the wall ahead of it.
+    SetHidden(true);
+    level.Step();
+    ASSERT_TRUE(ThePlayer().IsHidden());
+    PutPlayer(DollBody().Position);
+    level.BodyOf("Wall").SetPosition(DollBody().Position + Vector2D(Ahead() * 0.005f, 0.0f));
+    level.Steps(3);
+    EXPECT_EQ(Doll().GetState(), EnemyDoll::Drifting);
+    EXPECT_EQ(ObjectLevel::Trace(), Trace{});
 }
 
 TEST_F(Dolls, TurnsAtAWallOrExitAheadOnly) {

@@ -28,13 +28,20 @@ std::string Sound(std::initializer_list<const char*> effects, std::initializer_l
 }
 
 std::string Player() {
-    return ObjectXml::Identifier("Player") + ObjectXml::Body({1, 2, 1, 0, false, false, 0, 0}) +
-           "<Controller/><Player/>";
+    // The player turns its gravity on: a zero gravity keeps it where a test puts it.
+    return ObjectXml::Identifier("Player") +
+           "<Rigidbody><floats><Damping>0</Damping></floats><bools><Blocking>false</Blocking></bools><vec2ds>"
+           "<Hitbox_Size x=\"1\" y=\"2\"/><Gravity x=\"0\" y=\"0\"/></vec2ds></Rigidbody><Controller/><Player/>";
 }
 
 std::string LightObject(const std::string& id, float cellsWide, float cellsHigh, bool on) {
     return ObjectXml::Identifier(id) + ObjectXml::Body({cellsWide, cellsHigh, 0, 0, false, false}) +
            "<Light><bools><Turned_On>" + (on ? "true" : "false") + "</Turned_On></bools></Light>";
+}
+
+std::string Cover() {
+    return ObjectXml::Identifier("cover") + ObjectXml::Body({1, 2, 1, 0, false, false, 0, 0}) +
+           ObjectXml::Sprite(1, 2) + "<Hidable/>";
 }
 
 } // namespace EnemyXml
@@ -56,6 +63,16 @@ void EnemyLevel::PutPlayer(const Vector2D& position) const {
     RigidBodyC& body = level.BodyOf("Player");
     body.SetPosition(position);
     body.ClearVelocity();
+    if (hidden_) {
+        level.BodyOf("cover").SetPosition(position);
+    }
+}
+
+void EnemyLevel::SetHidden(bool hidden) {
+    hidden_ = hidden;
+    RigidBodyC& cover = level.BodyOf("cover");
+    cover.SetPosition(hidden ? level.BodyOf("Player").Position : Vector2D(-0.25f, -0.2f));
+    cover.ClearVelocity();
 }
 
 bool EnemyLevel::LoopPlaying(const char* file) { return Model::Instance()->GetAudio().GetLSFXVolume(file) > 0.0f; }

@@ -23,10 +23,13 @@ inline const char* const kLoop1 = "Sounds/Footstep_4.wav";
 
 // A "Sound" element with one-shot and looping lists.
 std::string Sound(std::initializer_list<const char*> effects, std::initializer_list<const char*> loops);
-// The player entity at a cell: identifier, a trigger body of 1 x 2 cells, controller and player.
+// The player entity: identifier, a trigger body of 1 x 2 cells without gravity, controller and player.
 std::string Player();
 // A light object ("Light..." ID) of the given size in cells, turned on or off.
 std::string LightObject(const std::string& id, float cellsWide, float cellsHigh, bool on);
+
+// A hiding spot of cover (not environmental) with the ID "cover": a player touching it is hidden.
+std::string Cover();
 
 } // namespace EnemyXml
 
@@ -37,7 +40,11 @@ protected:
     ~EnemyLevel() override;
 
     PlayerC& ThePlayer() const;
+    // Puts the player there, its cover with it while it hides.
     void PutPlayer(const Vector2D& position) const;
+    // Moves the level's cover onto the player, or away to the level's corner; the player is
+    // hidden from the contact in the next step on.
+    void SetHidden(bool hidden);
     static bool LoopPlaying(const char* file);
     static bool EffectPlaying(const char* file);
     // Stops every effect so that the next play shows.
@@ -46,4 +53,7 @@ protected:
     static void Silence();
 
     ObjectLevel level;
+
+private:
+    bool hidden_ = false;
 };
