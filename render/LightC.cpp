@@ -130,6 +130,13 @@ void LightC::SetPosition(const Vector2D& world)
     light_.Position = Vector3(screen.x, screen.y, 0.0f);
 }
 
+void LightC::SetSize(const Vector2D& size)
+{
+    light_.Size = size;
+    if (IsShaped())
+        mesh_.SetScale(size);
+}
+
 void LightC::Light_Switch()
 {
     if (light_.Tint.w > 0.0f)

@@ -38,6 +38,8 @@ public:
     // Mirrors a shaped light; a point light ignores it.
     void SetFacing(bool flipped);
     void SetPosition(const Vector2D& world);
+    // The light's size; a shaped light's sprite takes it at once.
+    void SetSize(const Vector2D& size);
     const PointLight& GetLight() const { return light_; }
     const Mesh& GetMesh() const { return mesh_; }
     bool IsShaped() const { return !shape_.empty(); }

@@ -24,6 +24,7 @@ bool IsBuiltComponent(ComponentType type) {
         ComponentTypes::DebugController,
         ComponentTypes::EnemyDoll,
         ComponentTypes::EnemyPatrolR,
+        ComponentTypes::EnemyStatic,
         ComponentTypes::EventObject,
         ComponentTypes::HUD,
         ComponentTypes::Hidable,
