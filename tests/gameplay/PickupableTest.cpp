@@ -375,6 +375,24 @@ TEST_F(Pickups, StrikingASocketPulsesAtOnceAndSwitchesTheObjectOffUnlessTheSocke
     }
 }
 
+TEST_F(Pickups, LandingOnAnInteractableObjectMakesItsCreatorSpawnOnce) {
+    PickupSetup setup;
+    setup.cooldown = 0.0f;
+    setup.restitution = 0.8f;
+    Load(setup, Gridbox(12, 5, Identifier("lamp") + Body({3, 1, 0, 0, false, true, 0.8f}) + Sprite(3, 1) +
+                                   "<Interact/><Creator><vecstrings><Objects size=\"1\"><Item0>Note</Item0>"
+                                   "</Objects></vecstrings></Creator>"));
+    const auto made = [this] {
+        const auto& entities = level.List().GetEntities();
+        return std::count_if(entities.begin(), entities.end(), [](const auto& entity) { return entity->id == -1; });
+    };
+    Steps(5);
+    ASSERT_EQ(made(), 0) << "the ball is still falling";
+    const Run run = Steps(240);
+    EXPECT_GE(run.Count("bounce"), 2) << "it bounces on the object like on any blocking body";
+    EXPECT_EQ(made(), 1);
+}
+
 TEST_F(Pickups, ADestroyedObjectThatSavesItsStateStaysDestroyedOnTheNextVisits) {
     const struct {
         bool saveState;
