@@ -82,7 +82,8 @@ struct Patroller {
                            field("Linger_Duration", lingerDuration) +
                            field("Investigation_Duration", investigationDuration) +
                            field("Patrol_Duration", patrolDuration) + field("Patrol_Speed", patrolSpeed) +
-                           field("Investigation_Speed", investigationSpeed) + "</floats><vecstrings><Sound_Array size=\"" +
+                           field("Investigation_Speed", investigationSpeed) +
+                           "</floats><vecstrings><Sound_Array size=\"" +
                            std::to_string(sounds.size()) + "\">" + soundTexts +
                            "</Sound_Array></vecstrings><vecvec2ds><Patrol_Positions size=\"" +
                            std::to_string(route.size()) + "\">" + points +
@@ -91,6 +92,30 @@ struct Patroller {
                            "\"/></vec2ds></EnemyPatrolR>");
     }
 };
+
+// An enemy that soon stands waiting at the end of its short first leg, far left of the player, and
+// investigates until the watchdog ends it.
+Patroller Listener(float detectionColumns, float patrolDuration = 100.0f) {
+    Patroller enemy;
+    enemy.column = 30;
+    enemy.route = {30, 31};
+    enemy.patrolDuration = patrolDuration;
+    enemy.detectionRange = Columns(detectionColumns);
+    enemy.alertDuration = 0.0f;
+    enemy.investigationDuration = 0.0f;
+    return enemy;
+}
+
+// An enemy that all but stands `columnsAway` left of the player (right when negative).
+Patroller Watcher(int columnsAway, float attackColumns, float detectionColumns = 0.0f) {
+    Patroller enemy;
+    enemy.column = kPlayerColumn - columnsAway;
+    enemy.route = {enemy.column, enemy.column + 10};
+    enemy.patrolSpeed = 0.0001f;
+    enemy.attackRange = Columns(attackColumns);
+    enemy.detectionRange = Columns(detectionColumns);
+    return enemy;
+}
 
 // Cover the player hides behind while it touches it; a trigger that does not fall.
 std::string Cover(int column) {
@@ -149,6 +174,11 @@ protected:
             }
         }
         return -1;
+    }
+    // Loads the one enemy and steps until it stands at the end of its first leg.
+    void LoadWaiting(const Patroller& enemy) {
+        LoadEnemies({enemy});
+        ASSERT_GT(FramesUntil([this] { return EnemyAnimator().GetCurrentState() == kStandAnim; }), 0);
     }
     int FramesUntilState(EnemyPatrolR::State state, int limit = 600, const std::string& id = "Enemy") {
         return FramesUntil([this, state, id] { return Enemy(id).CurrentState() == state; }, limit);
@@ -301,12 +331,7 @@ TEST_F(PatrolLevel, NoticesOnlyAVisiblePlayerByHorizontalDistance) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Patroller enemy;
-        enemy.column = kPlayerColumn - c.columnsAway;
-        enemy.route = {enemy.column, enemy.column - 20};
-        enemy.patrolSpeed = 0.0001f;
-        enemy.attackRange = Columns(5);
-        enemy.detectionRange = Columns(10);
+        Patroller enemy = Watcher(c.columnsAway, 5.0f, 10.0f);
         enemy.attackSpeed = Vector2D(0.0f, 0.0f);
         LoadEnemies({enemy}, c.hidden ? Cover(kPlayerColumn) : "");
         if (c.dead) {
@@ -385,15 +410,7 @@ TEST_F(PatrolLevel, HearsNoisesWithinItsWidenedRangeAndNoWeakerThanTheLoudest) {
         {11.0f, 5.0f, false}, {-11.0f, 5.0f, false}, {9.0f, 2.0f, true}, {-9.0f, 2.0f, true},
         {3.0f, 1.9f, false},  {3.0f, 2.0f, true},    {3.0f, 7.0f, true}, {3.0f, 6.0f, false},
     };
-    Patroller enemy;
-    enemy.column = 30;
-    enemy.route = {30, 31};
-    enemy.patrolDuration = 100.0f;
-    enemy.detectionRange = Columns(5);
-    enemy.alertDuration = 0.0f;
-    enemy.investigationDuration = 0.0f;
-    LoadEnemies({enemy});
-    ASSERT_GT(FramesUntil([this] { return EnemyAnimator().GetCurrentState() == kStandAnim; }), 0);
+    LoadWaiting(Listener(5.0f));
     for (const Noise& noise : noises) {
         SCOPED_TRACE(std::to_string(noise.columnsAway) + " columns, strength " + std::to_string(noise.strength));
         ASSERT_EQ(Enemy().CurrentState(), EnemyPatrolR::Patrol);
@@ -412,15 +429,11 @@ TEST_F(PatrolLevel, HearsNoisesWithinItsWidenedRangeAndNoWeakerThanTheLoudest) {
 }
 
 TEST_F(PatrolLevel, ANoiseStopsTheInvestigationAndRestartsTheAlertWithAFreshMarker) {
-    Patroller enemy;
-    enemy.column = 30;
-    enemy.route = {30, 31};
-    enemy.patrolDuration = 100.0f;
-    enemy.detectionRange = Columns(20);
+    Patroller enemy = Listener(20.0f);
     enemy.alertDuration = 0.25f;
+    enemy.investigationDuration = 0.1f;
     enemy.investigationSpeed = 0.05f;
-    LoadEnemies({enemy});
-    Frame();
+    LoadWaiting(enemy);
     EnemyEntity().GetComponent<SoundC>()->PlayLSFX(1, true);
     ASSERT_TRUE(LoopPlaying(kPatrolLoop));
 
@@ -454,15 +467,7 @@ TEST_F(PatrolLevel, ANoiseStopsTheInvestigationAndRestartsTheAlertWithAFreshMark
 }
 
 TEST_F(PatrolLevel, WatchdogReturnsItToTheRouteAfter425SecondsOutsidePatrol) {
-    Patroller enemy;
-    enemy.column = 30;
-    enemy.route = {30, 31};
-    enemy.patrolDuration = 6.0f;
-    enemy.detectionRange = Columns(20);
-    enemy.alertDuration = 0.0f;
-    enemy.investigationDuration = 0.0f;
-    LoadEnemies({enemy});
-    ASSERT_GT(FramesUntil([this] { return EnemyAnimator().GetCurrentState() == kStandAnim; }), 0);
+    LoadWaiting(Listener(20.0f, 6.0f));
     // Waiting at a point longer than the watchdog's limit is still patrolling.
     Frames(Frames(5.0f));
     EXPECT_EQ(Enemy().CurrentState(), EnemyPatrolR::Patrol);
@@ -511,11 +516,7 @@ TEST_F(PatrolLevel, TouchingAVisiblePlayerKillsItInAnyState) {
 }
 
 TEST_F(PatrolLevel, PouncesTowardThePlayerAndLingersAfterTheFirstAttack) {
-    Patroller enemy;
-    enemy.column = kPlayerColumn + 6;
-    enemy.route = {enemy.column, enemy.column + 10};
-    enemy.patrolSpeed = 0.0001f;
-    enemy.attackRange = Columns(7);
+    Patroller enemy = Watcher(-6, 7.0f);
     enemy.attackSpeed = Vector2D(10.0f, 30.0f);
     LoadEnemies({enemy});
     ASSERT_GT(FramesUntilState(EnemyPatrolR::Attack), 0);
@@ -529,11 +530,7 @@ TEST_F(PatrolLevel, PouncesTowardThePlayerAndLingersAfterTheFirstAttack) {
 }
 
 TEST_F(PatrolLevel, LaterAttacksPounceUntilTheKillThenPause085SecondsBeforeLingering) {
-    Patroller enemy;
-    enemy.column = kPlayerColumn + 6;
-    enemy.route = {enemy.column, enemy.column + 10};
-    enemy.patrolSpeed = 0.0001f;
-    enemy.attackRange = Columns(7);
+    Patroller enemy = Watcher(-6, 7.0f);
     enemy.attackSpeed = Vector2D(0.0f, 20.0f);
     enemy.lingerDuration = 0.1f;
     LoadEnemies({enemy});
