@@ -589,6 +589,21 @@ TEST_F(PatrolLevel, DisabledItOnlyFlashesWhiteAndResumesWhereItWas) {
     EXPECT_GT(EnemyX(), x);
 }
 
+TEST_F(PatrolLevel, ASwitchedOffComponentPausesItsAnimatorAndDoesNothing) {
+    LoadEnemies({Patroller()});
+    Enemy().SetDisabled(true);
+    Enemy().Initialize();
+    EXPECT_TRUE(EnemyAnimator().IsPaused());
+    const float x = EnemyX();
+    Frames(30);
+    EXPECT_EQ(Enemy().CurrentState(), EnemyPatrolR::Idle);
+    EXPECT_FLOAT_EQ(EnemyX(), x);
+    Enemy().SetDisabled(false);
+    Frame();
+    EXPECT_FALSE(EnemyAnimator().IsPaused()) << "Idle resumes it";
+    EXPECT_EQ(Enemy().CurrentState(), EnemyPatrolR::Patrol);
+}
+
 TEST_F(PatrolLevel, ARouteOfOnePointStandsThereAndStillSeesThePlayer) {
     Patroller enemy;
     enemy.column = 50;
