@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstddef>
+
+// The route point after `point` among `count` points, in the direction `forward` keeps: the next one
+// going forward, the one before going backward. At the last point going forward, or the first going
+// backward, the direction turns and the point on the other side is taken. A route of fewer than
+// two points keeps its point.
+std::size_t NextRoutePoint(std::size_t point, std::size_t count, bool& forward);
