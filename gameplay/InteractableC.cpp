@@ -1,5 +1,6 @@
 #include "gameplay/InteractableC.h"
 
+#include "ai/NPC.h"
 #include "audio/SoundC.h"
 #include "gameplay/CreatorC.h"
 #include "gameplay/NotesC.h"
@@ -109,6 +110,9 @@ void InteractableC::FirstInteraction() {
         particles_->Turn_Off();
     }
     triggered_ = true;
+    if (NPC* character = GetOwner() != nullptr ? GetOwner()->GetComponent<NPC>() : nullptr) {
+        character->Interact();
+    }
     if (Has_Animation && animator_ != nullptr) {
         animator_->Change_State(kFirstUseAnimation, false);
     }

@@ -35,6 +35,7 @@ bool IsBuiltComponent(ComponentType type) {
         ComponentTypes::LineEmitter,
         ComponentTypes::Mesh,
         ComponentTypes::Notes,
+        ComponentTypes::NPC,
         ComponentTypes::ParticleSystem,
         ComponentTypes::Pickup,
         ComponentTypes::Player,
