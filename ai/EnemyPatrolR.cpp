@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "ai/RoutePoints.h"
 #include "audio/SoundC.h"
 #include "core/Vector4.h"
 #include "gameplay/AlertC.h"
@@ -35,15 +36,6 @@ const std::vector<StateSoundAction> kSoundActions{
     {"PATROL", EnemyPatrolR::Patrol},   {"ALERTED", EnemyPatrolR::Alert},
     {"INVESTIGATE", EnemyPatrolR::Investigate}, {"LINGER", EnemyPatrolR::Linger},
 };
-
-// The unit vector along x with the sign of dx; none for 0.
-Vector2D AlongX(float dx) {
-    if (dx > 0.0f)
-        return Vector2D(1.0f, 0.0f);
-    if (dx < 0.0f)
-        return Vector2D(-1.0f, 0.0f);
-    return Vector2D();
-}
 
 // (-1, 0) for a negative dx, else (1, 0).
 Vector2D SideOf(float dx) { return Vector2D(dx < 0.0f ? -1.0f : 1.0f, 0.0f); }
@@ -396,19 +388,7 @@ void EnemyPatrolR::AfterAttack() {
 }
 
 std::size_t EnemyPatrolR::NextPoint(std::size_t point) {
-    const std::size_t count = Patrol_Positions.size();
-    if (count < 2)
-        return 0;
-    if (routeForward_) {
-        if (point + 1 < count)
-            return point + 1;
-        routeForward_ = false;
-        return point - 1;
-    }
-    if (point > 0)
-        return point - 1;
-    routeForward_ = true;
-    return point + 1;
+    return NextRoutePoint(point, Patrol_Positions.size(), routeForward_);
 }
 
 Vector2D EnemyPatrolR::Point(std::size_t index) const {

@@ -8,8 +8,6 @@
 #include "render/AnimatorC.h"
 #include "render/Graphics.h"
 #include "render/MeshC.h"
-#include "world/Entity.h"
-#include "world/EntityList.h"
 #include "world/TransformC.h"
 
 namespace {
@@ -23,9 +21,6 @@ const std::vector<StateSoundAction> kSoundActions = {
     {"COMMUNICATE", NPC::Communicate}, {"IDLE", NPC::Idle},       {"WANDER", NPC::Wander},
     {"LINGER", NPC::Linger},           {"ALERTED", NPC::Alerted},
 };
-
-// The unit vector along x toward d, (0, 0) for d = 0.
-Vector2D AlongX(float d) { return Vector2D(d > 0.0f ? 1.0f : (d < 0.0f ? -1.0f : 0.0f), 0.0f); }
 
 } // namespace
 
@@ -57,6 +52,7 @@ void NPC::Initialize() {
         graphics->AddToView(&alertMesh_);
     }
     alertMesh_.Hide();
+    player_.Find(GetEntityList());
 
     if (Walks()) {
         currentPoint_ = 0;
@@ -101,10 +97,8 @@ void NPC::Update(float dt) {
 
 void NPC::Interact() {
     PauseAnimator();
-    const Entity* player = GetEntityList() != nullptr ? GetEntityList()->GetPlayer() : nullptr;
-    const PlayerC* talker = player != nullptr ? player->GetComponent<PlayerC>() : nullptr;
-    if (talker != nullptr) {
-        FaceToward(talker->GetPosition().x - X());
+    if (const PlayerC* player = player_.Get()) {
+        FaceToward(player->GetPosition().x - X());
     }
     if (body_ != nullptr) {
         body_->ClearVelocity();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/PlayerLink.h"
 #include "ai/StateSoundEntries.h"
 #include "core/Timer.h"
 #include "core/Vector2D.h"
@@ -13,7 +14,6 @@
 class AnimatorC;
 class InteractableC;
 class MeshC;
-class PlayerC;
 class RigidBodyC;
 class TransformC;
 
@@ -80,6 +80,7 @@ private:
     AnimatorC* animator_ = nullptr;
     // Required so that a character without one is logged; the interactable calls Interact.
     InteractableC* interactable_ = nullptr;
+    PlayerLink player_;
 
     State state_ = Idle;
     bool entered_ = false;
