@@ -5,6 +5,7 @@
 #include "core/Model.h"
 #include "gameplay/HidableC.h"
 #include "gameplay/InteractableC.h"
+#include "gameplay/LightObject.h"
 #include "gameplay/PickupableC.h"
 #include "physics/RigidBodyC.h"
 #include "physics/UPhysics.h"
@@ -12,18 +13,6 @@
 #include "render/LightC.h"
 #include "render/MeshC.h"
 #include "world/Entity.h"
-#include "world/IdentifierC.h"
-
-namespace {
-
-// A light object: a light and an identifier whose ID begins with "Light".
-bool IsLightObject(const Entity& entity) {
-    const IdentifierC* identifier = entity.GetComponent<IdentifierC>();
-    return entity.GetComponent<LightC>() != nullptr && identifier != nullptr &&
-           identifier->id.compare(0, 5, "Light") == 0;
-}
-
-} // namespace
 
 void PlayerC::OnCollision(Entity* other) {
     if (other == nullptr || !HasBodyAndController()) {
