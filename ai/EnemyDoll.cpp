@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ai/EnemyMother.h"
 #include "audio/SoundC.h"
 #include "core/Random.h"
 #include "gameplay/PlayerC.h"
@@ -50,11 +51,7 @@ void EnemyDoll::Initialize() {
     turnTimer_.Set(Patrol_Range, [this] { TurnAround(); });
     spellTimer_.Set(Min_Stop, [this] { OnSpellEnd(); });
     dormancyTimer_.Set(Deactivate_Time, [this] { GoDormant(); });
-    followTimer_.Set(Follow_Interval, [this] {
-        if (sound_ != nullptr) {
-            sound_->PlaySFX(0);
-        }
-    });
+    followTimer_.Set(Follow_Interval, [this] { CallMother(); });
     player_.Find(GetEntityList());
     if (Start_Activated) {
         Activate_Doll();
@@ -119,9 +116,7 @@ void EnemyDoll::StepChasing(float dt) {
     followTimer_.Tick(dt);
     if (!chasing_) {
         chasing_ = true;
-        if (sound_ != nullptr) {
-            sound_->PlaySFX(0);
-        }
+        CallMother();
         followTimer_.StartLoop();
     }
     const PlayerC* player = player_.Get();
@@ -148,6 +143,25 @@ void EnemyDoll::EndChase() {
         }
     }
     followTimer_.StopLoop();
+    if (EnemyMother* mother = GetMother()) {
+        mother->StopChase();
+    }
+}
+
+void EnemyDoll::CallMother() {
+    if (EnemyMother* mother = GetMother()) {
+        mother->ChasePlayer();
+    }
+    if (sound_ != nullptr) {
+        sound_->PlaySFX(0);
+    }
+}
+
+void EnemyDoll::SetMother(const EnemyMother& mother) { mother_ = mother.GetOwner()->Handle(); }
+
+EnemyMother* EnemyDoll::GetMother() const {
+    const Entity* mother = mother_.Get();
+    return mother != nullptr ? mother->GetComponent<EnemyMother>() : nullptr;
 }
 
 void EnemyDoll::CheckSight() {

@@ -6,7 +6,9 @@
 #include "core/Vector2D.h"
 #include "events/Event.h"
 #include "world/Component.h"
+#include "world/EntityHandle.h"
 
+class EnemyMother;
 class LightC;
 class MeshC;
 class PlayerC;
@@ -34,6 +36,9 @@ public:
     bool IsFacingLeft() const { return facingLeft_; }
     Vector2D GetPosition() const;
     void RunWakeEvents() { RunEvents(Wake_Events); }
+    // The mother it calls after the player during a chase.
+    void SetMother(const EnemyMother& mother);
+    EnemyMother* GetMother() const;
 
     // The Disable_Enemy event's flag.
     bool IsEnemyDisabled() const { return flash_.IsDisabled(); }
@@ -77,6 +82,8 @@ private:
     // The chase's end: player particles off, calls stopped.
     void EndChase();
     void OnSpellEnd();
+    // The mother, if any, chases the player; the call sound.
+    void CallMother();
     void GoDormant();
     float X() const;
 
@@ -85,6 +92,7 @@ private:
     SoundC* sound_ = nullptr;
     LightC* light_ = nullptr;
     PlayerLink player_;
+    EntityHandle mother_;
     DisabledFlash flash_{Vector4(1.0f, 0.0f, 0.0f, 1.0f)};
 
     int state_ = Dormant;

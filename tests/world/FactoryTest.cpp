@@ -23,6 +23,7 @@ bool IsBuiltComponent(ComponentType type) {
         ComponentTypes::Creator,
         ComponentTypes::DebugController,
         ComponentTypes::EnemyDoll,
+        ComponentTypes::EnemyMother,
         ComponentTypes::EnemyPatrolR,
         ComponentTypes::EnemyStatic,
         ComponentTypes::EventObject,
