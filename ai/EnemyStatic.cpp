@@ -74,7 +74,8 @@ void EnemyStatic::OnCollision(Entity* other) {
     if (other == nullptr || stunned_) {
         return;
     }
-    if (PlayerC* player = other->GetComponent<PlayerC>(); player != nullptr && !player->IsHidden() && !player->IsDead()) {
+    PlayerC* player = other->GetComponent<PlayerC>();
+    if (player != nullptr && !player->IsHidden() && !player->IsDead()) {
         player->Kill(GetOwner());
         Strike();
     }

@@ -38,18 +38,15 @@ struct DollSetup {
     bool startActivated = true;
 };
 
-std::string F(const char* name, float value) {
-    return std::string("<") + name + ">" + std::to_string(value) + "</" + name + ">";
-}
-
 std::string DollXml(const DollSetup& s) {
     return Identifier("doll") + Body({1, 1, 1, 0, false, false, 0, 0}) +
            "<Mesh><vec3ds><Tint x=\"1\" y=\"1\" z=\"1\" w=\"" + std::to_string(s.tintAlpha) + "\"/></vec3ds></Mesh>" +
-           Sound({kEffect0}, {kLoop0, kLoop1}) + "<Light/>" + "<EnemyDoll><floats>" + F("Move_Speed", s.moveSpeed) +
-           F("Follow_Speed", s.followSpeed) + F("Sight_Range", s.sightRange) + F("Patrol_Range", s.patrolRange) +
-           F("Min_Stop", s.minStop) + F("Max_Stop", s.maxStop) + F("Min_Wait", s.minWait) +
-           F("Max_Wait", s.maxWait) + F("Deactivate_Time", s.deactivateTime) +
-           F("Follow_Interval", s.followInterval) + "</floats><bools><Start_Activated>" +
+           Sound({kEffect0}, {kLoop0, kLoop1}) + "<Light/>" + "<EnemyDoll><floats>" +
+           Float("Move_Speed", s.moveSpeed) + Float("Follow_Speed", s.followSpeed) +
+           Float("Sight_Range", s.sightRange) + Float("Patrol_Range", s.patrolRange) + Float("Min_Stop", s.minStop) +
+           Float("Max_Stop", s.maxStop) + Float("Min_Wait", s.minWait) + Float("Max_Wait", s.maxWait) +
+           Float("Deactivate_Time", s.deactivateTime) +
+           Float("Follow_Interval", s.followInterval) + "</floats><bools><Start_Activated>" +
            (s.startActivated ? "true" : "false") +
            "</Start_Activated></bools><ints><Chase_Sound_ID>0</Chase_Sound_ID><Idle_Sound_ID>1</Idle_Sound_ID>"
            "</ints><vecEvents>" +
@@ -294,7 +291,8 @@ TEST_F(Dolls, TurnsAtAWallOrExitAheadOnly) {
         bool turns;
     };
     const Case cases[] = {
-        {"Wall", 1.0f, true}, {"Exit", 1.0f, true}, {"Wall", -1.0f, false}, {"Walls", 1.0f, false}, {"wall", 1.0f, false},
+        {"Wall", 1.0f, true},   {"Exit", 1.0f, true},  {"Wall", -1.0f, false},
+        {"Walls", 1.0f, false}, {"wall", 1.0f, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.id) + (c.side > 0 ? " ahead" : " behind"));

@@ -22,6 +22,10 @@ std::string SoundList(const char* group, std::initializer_list<const char*> file
 
 } // namespace
 
+std::string Float(const char* name, float value) {
+    return std::string("<") + name + ">" + std::to_string(value) + "</" + name + ">";
+}
+
 std::string Sound(std::initializer_list<const char*> effects, std::initializer_list<const char*> loops) {
     return "<Sound><soundstructs>" + SoundList("SFXs", effects) + SoundList("LoopingSFXs", loops) +
            "</soundstructs></Sound>";

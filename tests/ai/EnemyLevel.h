@@ -21,6 +21,8 @@ inline const char* const kEffect2 = "Sounds/Footstep_3.wav";
 inline const char* const kLoop0 = "Sounds/Loop_Hum.ogg";
 inline const char* const kLoop1 = "Sounds/Footstep_4.wav";
 
+// A float field element: <name>value</name>.
+std::string Float(const char* name, float value);
 // A "Sound" element with one-shot and looping lists.
 std::string Sound(std::initializer_list<const char*> effects, std::initializer_list<const char*> loops);
 // The player entity: identifier, a trigger body of 1 x 2 cells without gravity, controller and player.

@@ -55,10 +55,6 @@ struct MotherSetup {
     float playerDist = 0.5f;
 };
 
-std::string F(const char* name, float value) {
-    return std::string("<") + name + ">" + std::to_string(value) + "</" + name + ">";
-}
-
 std::string MotherXml(const MotherSetup& s) {
     // States 0 to 4 one frame each, the kill animation (state 5) frames 18 to 25, two ticks a frame.
     return Identifier("mother") + Body({1, 1, 1, 0, false, false, 0, 0}) + Sprite(1, 1) +
@@ -69,12 +65,12 @@ std::string MotherXml(const MotherSetup& s) {
            "<Creator><vecstrings><Objects size=\"4\"><Item0>MotherNone</Item0><Item1>MotherNone</Item1>"
            "<Item2>MotherLine</Item2><Item3>MotherKill</Item3></Objects></vecstrings></Creator>"
            "<EnemyMother><floats>" +
-           F("Idle_Speed", s.idleSpeed) + F("Alert_Speed", s.alertSpeed) + F("Alert_Slow_Rate", s.slowRate) +
-           F("Max_Alert_Speed", 30.0f) + F("Min_Alert_Speed", 6.0f) +
-           F("Alert_Time", s.alertTime) + F("Kill_Range", kKillRange) + F("Rest_Time", s.restTime) +
-           F("Dark_Time", s.darkTime) + F("Scream_Time", s.screamTime) + F("Scream_Interval", s.screamInterval) +
-           F("Whisper_Interval", s.whisperInterval) + F("Doll_Range", s.dollRange) +
-           F("Player_Dist", s.playerDist) +
+           Float("Idle_Speed", s.idleSpeed) + Float("Alert_Speed", s.alertSpeed) +
+           Float("Alert_Slow_Rate", s.slowRate) + Float("Max_Alert_Speed", 30.0f) + Float("Min_Alert_Speed", 6.0f) +
+           Float("Alert_Time", s.alertTime) + Float("Kill_Range", kKillRange) + Float("Rest_Time", s.restTime) +
+           Float("Dark_Time", s.darkTime) + Float("Scream_Time", s.screamTime) +
+           Float("Scream_Interval", s.screamInterval) + Float("Whisper_Interval", s.whisperInterval) +
+           Float("Doll_Range", s.dollRange) + Float("Player_Dist", s.playerDist) +
            "</floats><ints><Alert_SoundID>3</Alert_SoundID></ints><vecints><Whisper_SoundIDs size=\"2\">"
            "<Item0>4</Item0><Item1>5</Item1></Whisper_SoundIDs></vecints><vecEvents>" +
            TaggedList("Scream1_Event", {"scream1"}) + TaggedList("Scream2_Event", {"scream2"}) +
@@ -127,6 +123,9 @@ protected:
         MotherBody().SetPosition(position);
         MotherBody().ClearVelocity();
     }
+    // Out of every lamp.
+    void PlayerInTheDark() const { PutPlayer(Vector2D(0.25f, -0.2f)); }
+    void MotherInTheDark() const { PutMother(Vector2D(-0.25f, 0.2f)); }
     int State() const { return Mother().CurrentState(); }
     // Steps until the state is reached, at most `limit` steps; the steps taken or -1.
     int StepsUntil(int state, int limit) {
@@ -206,7 +205,7 @@ TEST_F(Mothers, ATargetOutOfHerHeightIsNeverReached) {
     MotherSetup setup;
     setup.darkTime = 100.0f;
     Load(setup);
-    PutPlayer(Vector2D(0.25f, -0.2f));
+    PlayerInTheDark();
     level.Step();
     Mother().AlertAt(MotherBody().Position + Vector2D(0.05f, 0.2f), false);
     EXPECT_EQ(StepsUntil(EnemyMother::Move, 300), -1);
@@ -222,7 +221,7 @@ TEST_F(Mothers, ANoiseIsIgnoredWhileSheRushesAtASightingWhichReplacesANoise) {
     EXPECT_EQ(Mother().GetAlertTarget().x, sighted.x);
 
     Load();
-    PutPlayer(Vector2D(0.25f, -0.2f));
+    PlayerInTheDark();
     level.Step();
     Mother().AlertAt(Vector2D(-0.25f, MotherBody().Position.y), false);
     EXPECT_FLOAT_EQ(Mother().GetAlertTarget().x, -0.25f - 0.2f);
@@ -255,7 +254,7 @@ TEST_F(Mothers, EveryStateChangeButKillPassesThroughRest) {
     MotherSetup setup;
     setup.restTime = 0.25f;
     Load(setup);
-    PutPlayer(Vector2D(0.25f, -0.2f));
+    PlayerInTheDark();
     level.Step();
     Mother().SetState(EnemyMother::Move);
     EXPECT_EQ(State(), EnemyMother::Rest);
@@ -328,7 +327,7 @@ TEST_F(Mothers, TouchingAnUnlitLampInIdleSheScreamsAtItOncePerScreamTime) {
     setup.screamTime = 0.5f;
     setup.darkTime = 100.0f;
     Load(setup, Gridbox(20, 2, Lamp("Lamp", false)));
-    PutPlayer(Vector2D(0.25f, -0.2f));
+    PlayerInTheDark();
     EXPECT_FALSE(Mother().IsScreamReady());
     level.Steps(31);
     ASSERT_TRUE(Mother().IsScreamReady());
@@ -338,7 +337,7 @@ TEST_F(Mothers, TouchingAnUnlitLampInIdleSheScreamsAtItOncePerScreamTime) {
     EXPECT_FALSE(Mother().IsScreamReady());
     level.Steps(10);
     EXPECT_EQ(ObjectLevel::Trace(), Trace{});
-    PutMother(Vector2D(-0.25f, 0.2f));
+    MotherInTheDark();
     // An object whose ID does not begin with "Light" is no lamp to her.
     level.Steps(25);
     ASSERT_TRUE(Mother().IsScreamReady());
@@ -351,7 +350,7 @@ TEST_F(Mothers, TheRecolouredLightGetsItsTintBackWhenThePlayerLeavesIt) {
     Load();
     level.Steps(2);
     ASSERT_TRUE(Same(LampLight("LightA").GetTint(), kLightColor));
-    PutPlayer(Vector2D(0.25f, -0.2f));
+    PlayerInTheDark();
     level.Steps(25);
     EXPECT_FALSE(ThePlayer().IsLit());
     EXPECT_TRUE(Same(LampLight("LightA").GetTint(), kLampTint));
@@ -373,7 +372,7 @@ TEST_F(Mothers, LeavingTheRecolouredLightRestoresItKeepingAnOffLightOff) {
         if (off) {
             LampLight("LightA").Change_Tint(Vector4(0.0f, 1.0f, 0.0f, 0.0f));
         }
-        PutMother(Vector2D(-0.25f, 0.2f));
+        MotherInTheDark();
         level.Steps(2);
         EXPECT_FALSE(Mother().IsInLight());
         EXPECT_EQ(Mother().GetRecolouredLight(), nullptr);
@@ -411,7 +410,7 @@ TEST_F(Mothers, TheKillSpawnsItsObjectOnItsFrameLungesAndEndsWhenThePlayerIsGone
     EXPECT_TRUE(lunged);
     EXPECT_EQ(State(), EnemyMother::Kill);
     // The player leaves: the lunge ends on its last frame, the kill object goes, then Rest and Idle.
-    PutPlayer(Vector2D(0.25f, -0.2f));
+    PlayerInTheDark();
     EXPECT_GT(StepsUntil(EnemyMother::Rest, 40), 0);
     EXPECT_EQ(Mother().GetKillObject(), nullptr);
     EXPECT_EQ(level.Find("KillObject"), nullptr);
@@ -454,7 +453,7 @@ TEST_F(Mothers, HerScreamWakesInactiveDollsWhoseSquaredDistanceIsBelowDollRange)
     setup.screamInterval = 0.25f;
     // Wakes within 0.1: 6 columns (0.0875) yes, 7 (0.102) no.
     Load(setup, dollAt(16, "near", false) + dollAt(17, "far", false) + dollAt(4, "awake", true));
-    PutPlayer(Vector2D(0.25f, -0.2f));
+    PlayerInTheDark();
     level.Steps(16);
     EXPECT_EQ(ObjectLevel::Trace(), (Trace{"scream1", "near"}));
     EXPECT_TRUE(EffectPlaying(kScream1));
@@ -469,7 +468,7 @@ TEST_F(Mothers, AWokenDollSendsHerAfterThePlayerAndCallsHerOffWhenThePlayerHides
                              "</floats></EnemyDoll>";
     Load({}, Gridbox(20, 10, doll));
     EnemyDoll& theDoll = *level.Get("doll").GetComponent<EnemyDoll>();
-    PutPlayer(Vector2D(0.25f, -0.2f));
+    PlayerInTheDark();
     level.Step();
     ObjectLevel::Call(EnemyMother::kType, "Activate_Dolls", level.Get("mother"));
     // Ten columns away, beyond the square root of Doll_Range.
@@ -501,7 +500,7 @@ TEST_F(Mothers, SheWhispersTheFirstSoundToALitPlayerAndAnotherInTheDark) {
     EXPECT_TRUE(EffectPlaying(kWhisperLit));
     EXPECT_FALSE(EffectPlaying(kWhisperDark));
     Silence();
-    PutPlayer(Vector2D(0.25f, -0.2f));
+    PlayerInTheDark();
     level.Steps(16);
     EXPECT_FALSE(EffectPlaying(kWhisperLit));
     EXPECT_TRUE(EffectPlaying(kWhisperDark));

@@ -30,18 +30,14 @@ struct StaticSetup {
     float maxFlash = 0.1f;
 };
 
-std::string F(const char* name, float value) {
-    return std::string("<") + name + ">" + std::to_string(value) + "</" + name + ">";
-}
-
 std::string StaticXml(const StaticSetup& s) {
     return Identifier("static") + Body({1, 1, 0, 0, false, false}) + Sprite(kScale, kScale) +
            "<Animator><ints><Columns>2</Columns><Number_Of_Frames>2</Number_Of_Frames></ints><vecints>"
            "<States size=\"2\"><Item0>0</Item0><Item1>1</Item1></States></vecints></Animator>" +
            Sound({kEffect0, kEffect1}, {kLoop0, kLoop1}) +
            "<Light><vec2ds><Size x=\"1\" y=\"1\"/></vec2ds></Light><EnemyStatic><floats>" +
-           F("Disable_Time", s.disableTime) + F("Breath_Interval", s.breathInterval) +
-           F("Min_Flash_Interval", s.minFlash) + F("Max_Flash_Interval", s.maxFlash) + "</floats><vecEvents>" +
+           Float("Disable_Time", s.disableTime) + Float("Breath_Interval", s.breathInterval) +
+           Float("Min_Flash_Interval", s.minFlash) + Float("Max_Flash_Interval", s.maxFlash) + "</floats><vecEvents>" +
            TaggedList("Event_List", {"strike"}) + "</vecEvents></EnemyStatic>";
 }
 
