@@ -53,6 +53,8 @@ struct MotherSetup {
     float whisperInterval = 100.0f;
     float dollRange = 0.01f;
     float playerDist = 0.5f;
+    // Further components of the unlit lamp LightB.
+    std::string lampB;
 };
 
 std::string MotherXml(const MotherSetup& s) {
@@ -109,7 +111,7 @@ protected:
     void Load(const MotherSetup& setup = {}, const std::string& more = "") {
         Silence();
         level.Load(Level(Gridbox(10, 10, MotherXml(setup)) + Gridbox(30, 10, Player()) +
-                         Gridbox(30, 10, Lamp("LightA", true)) + Gridbox(10, 2, Lamp("LightB", false)) +
+                         Gridbox(30, 10, Lamp("LightA", true)) + Gridbox(10, 2, Lamp("LightB", false, setup.lampB)) +
                          Gridbox(0, 0, Cover()) + more));
         ObjectLevel::Trace();
     }
@@ -250,6 +252,17 @@ TEST_F(Mothers, SentByADollSheKillsOnArrivalUnlessThePlayerHides) {
     }
 }
 
+TEST_F(Mothers, AlertMotherIsANoiseAtItsPosition) {
+    Load();
+    PlayerInTheDark();
+    level.Step();
+    // Its argument left at (0, 0).
+    ObjectLevel::Call(EnemyMother::kType, "Alert_Mother", level.Get("mother"));
+    EXPECT_EQ(State(), EnemyMother::Alert);
+    EXPECT_FLOAT_EQ(Mother().GetAlertTarget().x, 0.2f);
+    EXPECT_FLOAT_EQ(Mother().GetAlertTarget().y, 0.0f);
+}
+
 TEST_F(Mothers, EveryStateChangeButKillPassesThroughRest) {
     MotherSetup setup;
     setup.restTime = 0.25f;
@@ -326,6 +339,8 @@ TEST_F(Mothers, TouchingAnUnlitLampInIdleSheScreamsAtItOncePerScreamTime) {
     MotherSetup setup;
     setup.screamTime = 0.5f;
     setup.darkTime = 100.0f;
+    setup.lampB = "<EventObject><bools><ActivateEnabled>true</ActivateEnabled></bools><vecEvents>" +
+                  TaggedList("ActivateEvent", {"lamp"}) + "</vecEvents></EventObject>";
     Load(setup, Gridbox(20, 2, Lamp("Lamp", false)));
     PlayerInTheDark();
     EXPECT_FALSE(Mother().IsScreamReady());
@@ -333,7 +348,9 @@ TEST_F(Mothers, TouchingAnUnlitLampInIdleSheScreamsAtItOncePerScreamTime) {
     ASSERT_TRUE(Mother().IsScreamReady());
     PutMother(LampPosition("LightB"));
     level.Step();
-    EXPECT_EQ(ObjectLevel::Trace(), Trace{"scream2"});
+    // The lamp's trigger is activated, then her own list runs.
+    EXPECT_EQ(ObjectLevel::Trace(), (Trace{"lamp", "scream2"}));
+    EXPECT_TRUE(EffectPlaying(kScream2));
     EXPECT_FALSE(Mother().IsScreamReady());
     level.Steps(10);
     EXPECT_EQ(ObjectLevel::Trace(), Trace{});
