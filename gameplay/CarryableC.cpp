@@ -37,7 +37,9 @@ void CarryableC::Initialize() {
     }
 }
 
-float CarryableC::HalfWidth() const { return mesh_ != nullptr ? mesh_->GetMesh().GetScale().x * TileSize::Width * 0.5f : 0.0f; }
+float CarryableC::HalfWidth() const {
+    return mesh_ != nullptr ? mesh_->GetMesh().GetScale().x * TileSize::Width * 0.5f : 0.0f;
+}
 
 void CarryableC::PlaceCarrier(float distance, float side) {
     if (carrier_ == nullptr || body_ == nullptr) {
@@ -95,7 +97,7 @@ void CarryableC::Update(float /*dt*/) {
     const Vector2D player = carrier_->GetBodyPosition();
     body_->SetPosition(Vector2D(player.x + keptOffset_.x, body_->Position.y));
     if (player.y - body_->Position.y != keptOffset_.y) {
-        Release();
+        carrier_->Drop_Item();
     }
 }
 
@@ -137,7 +139,7 @@ void CarryableC::Disable_Carry() {
     SetDisabled(true);
     StopIndicate();
     if (carrier_ != nullptr) {
-        Release();
+        carrier_->Drop_Item();
     }
 }
 

@@ -106,11 +106,12 @@ void PickupableC::Drop(const Vector2D& position) {
 
 void PickupableC::Throw(const Vector2D& impulse, bool spawned) {
     Show();
-    const Entity* player = GetEntityList() != nullptr ? GetEntityList()->GetPlayer() : nullptr;
+    const Entity* owner = GetEntityList() != nullptr ? GetEntityList()->GetPlayer() : nullptr;
+    const PlayerC* player = owner != nullptr ? owner->GetComponent<PlayerC>() : nullptr;
     if (body_ != nullptr) {
         if (player != nullptr) {
-            const Vector2D start = player->GetTransform().position + (spawned ? kSpawnedThrowStart : Vector2D());
-            body_->SetPosition(start);
+            body_->SetPosition(player->GetPosition() + (spawned ? kSpawnedThrowStart : Vector2D()));
+            body_->Translate(player->GetLaunchOffset());
         }
         body_->AddForce(impulse * Throw_Adjust);
     }

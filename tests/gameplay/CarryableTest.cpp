@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "PlayerTestLevel.h"
 #include "support/ObjectLevel.h"
 #include "gameplay/CarryableC.h"
 #include "gameplay/PlayerC.h"
 #include "physics/RigidBodyC.h"
 #include "support/LogCapture.h"
+#include "support/ScopedFactory.h"
+#include "support/TagEvent.h"
 #include "world/Entity.h"
 #include "world/TransformC.h"
 
@@ -34,21 +37,21 @@ struct CrateSetup {
 std::string CrateXml(const CrateSetup& setup) {
     return "<Carry><floats><Push_offset>" + std::to_string(setup.pushOffset) + "</Push_offset><Extra_offset>" +
            std::to_string(setup.extraOffset) + "</Extra_offset></floats><vecEvents>" +
-           TaggedList("Indicate_Trigger", {"show"}) + TaggedList("Stop_Indicate", {"hide"}) + "</vecEvents></Carry>";
+           ObjectXml::TaggedList("Indicate_Trigger", {"show"}) + ObjectXml::TaggedList("Stop_Indicate", {"hide"}) +
+           "</vecEvents></Carry>";
 }
 
-// A floor from column 5 to 34 on row 2 (or only up to column 14 with a ledge), the player standing
-// on it at column 10 and a crate two tiles wide at column 14, and any further objects.
+// A floor from column 5 to 34 on row 2, a player standing on it at column 10 (the player component
+// alone: the tests move its body and call the crate themselves) and a crate two tiles wide at
+// column 14, and any further objects.
 class Carrying : public ::testing::Test {
 protected:
-    void Load(const CrateSetup& setup = {}, const std::string& more = "", bool ledge = false) {
-        const std::string floor = ledge ? Gridbox(10, 2, Identifier("floor") + Body({10, 1, 0}))
-                                        : Gridbox(20, 2, Identifier("floor") + Body({30, 1, 0}));
-        level.Load(Level(floor +
+    void Load(const CrateSetup& setup = {}, const std::string& more = "") {
+        level.Load(Level(Gridbox(20, 2, Identifier("floor") + Body({30, 1, 0})) +
                              Gridbox(10, 4, Identifier("player") + Body({1, 2, 1, kPlayerLayer, true}) +
                                                 Sprite(setup.playerMeshWidth, 2) + "<Player/>") +
-                             Gridbox(14, 4, Identifier("crate") + Body({2, 2, 1, kCrateLayer}) + Sprite(setup.meshWidth, 2) +
-                                                CrateXml(setup)) +
+                             Gridbox(14, 4, Identifier("crate") + Body({2, 2, 1, kCrateLayer}) +
+                                                Sprite(setup.meshWidth, 2) + CrateXml(setup)) +
                              more,
                          {{kPlayerLayer, kCrateLayer}}));
         level.Steps(30); // everything comes to rest on the floor
@@ -166,25 +169,6 @@ TEST_F(Carrying, AWallStopsTheObjectUntilThePlayerTurnsAndTheFloorNeverDoes) {
     EXPECT_FALSE(Carry().IsBlocked());
 }
 
-TEST_F(Carrying, AnObjectPushedOffALedgeIsLetGoAtOnce) {
-    Load({}, "", true);
-    const float restY = Crate().Position.y;
-    Face(false);
-    Carry().Grab(Carrier());
-    int steps = 0;
-    while (Crate().Position.y == restY && steps < 400) {
-        Walk(0.001f);
-        ++steps;
-    }
-    ASSERT_LT(Crate().Position.y, restY) << "the crate went over the edge";
-    EXPECT_TRUE(Carry().IsCarried()) << "not yet seen by the crate";
-    Walk(0.001f);
-    EXPECT_FALSE(Carry().IsCarried());
-    const float fallenX = Crate().Position.x;
-    Walk(0.001f);
-    EXPECT_FLOAT_EQ(Crate().Position.x, fallenX) << "no longer follows the player";
-}
-
 TEST_F(Carrying, IndicationRunsEachListOncePerChange) {
     Load();
     Carry().StartIndicate(Carrier());
@@ -230,38 +214,6 @@ TEST_F(Carrying, ThePlayerLeavingTheObjectStopsItsIndication) {
     EXPECT_TRUE(Carry().IsIndicating());
 }
 
-TEST_F(Carrying, DisableCarryLetsGoAndSwitchesTheObjectOffUntilEnabled) {
-    Load();
-    Carry().StartIndicate(Carrier());
-    Face(false);
-    Carry().Grab(Carrier());
-    Carry().StartIndicate(Carrier());
-    ObjectLevel::Trace();
-    Entity& crate = level.Get("crate");
-
-    ObjectLevel::Call(CarryableC::kType, "Disable_Carry", crate);
-    EXPECT_FALSE(Carry().IsCarried());
-    EXPECT_TRUE(Carry().IsDisabled());
-    const float x = Crate().Position.x;
-    Walk(0.001f);
-    EXPECT_FLOAT_EQ(Crate().Position.x, x) << "let go";
-    Carry().StartIndicate(Carrier());
-    EXPECT_FALSE(Carry().IsIndicating());
-
-    ObjectLevel::Call(CarryableC::kType, "Enable_Carry", crate);
-    EXPECT_FALSE(Carry().IsDisabled());
-    Carry().StartIndicate(Carrier());
-    EXPECT_TRUE(Carry().IsIndicating());
-    Carry().Grab(Carrier());
-    Walk(0.001f);
-    EXPECT_TRUE(Carry().IsCarried());
-    EXPECT_GT(Crate().Position.x, x);
-
-    LogCapture log;
-    ObjectLevel::Call(CarryableC::kType, "Disable_Carry", level.Get("floor"));
-    EXPECT_EQ(log.CountContaining("Could not find function!"), 1);
-}
-
 TEST_F(Carrying, DisablingAFreeObjectStillStopsItsIndication) {
     Load();
     Carry().StartIndicate(Carrier());
@@ -279,6 +231,100 @@ TEST_F(Carrying, TheObjectFallsFromWhereItIsPlaced) {
     EXPECT_TRUE(Crate().HasGravity);
     EXPECT_LT(Crate().Position.y, startY - 0.1f);
     EXPECT_NEAR(Crate().GetBoundingBox().GetMin().y, level.BodyOf("floor").GetBoundingBox().GetMax().y, 0.001f);
+}
+
+// The whole player, facing right, a crate three tiles wide a tile to its right, and what else a
+// test adds: the player grabs on Interact and lets go through its own Drop_Item.
+class CarriedByPlayer : public player_test::PlayerLevel {
+protected:
+    void LoadCrate(const std::string& others = "", int crateRow = 32) {
+        Load("<floats><Walk_Speed>32</Walk_Speed><Crouch_Speed>16</Crouch_Speed></floats>"
+             "<bools><Start_Flipped>false</Start_Flipped></bools>",
+             player_test::Gridbox(64, crateRow,
+                                  Identifier("Crate") + Sprite(3, 3) +
+                                      player_test::Body(3, 3, 1, player_test::kCrateLayer) + CrateXml({})) +
+                 others);
+        Settle();
+        ObjectLevel::Trace();
+    }
+
+    Entity& CrateEntity() const { return *list->FindEntity("Crate"); }
+    CarryableC& Crate() const { return *CrateEntity().GetComponent<CarryableC>(); }
+    RigidBodyC& CrateBody() const { return *CrateEntity().GetComponent<RigidBodyC>(); }
+
+    // A press grabs; its release keeps the crate.
+    void GrabByHand() {
+        Hold(player_test::kKeyE, true);
+        Frame();
+        Hold(player_test::kKeyE, false);
+        Frame();
+    }
+
+    ScopedFactory<EventFactoryMap> tagEvents{EventFactories(), EventTypes::Wait, &Create<TagEvent, Event>};
+};
+
+TEST_F(CarriedByPlayer, AnObjectPushedOffALedgeIsLetGoAtOnce) {
+    // Player and crate stand on a platform that ends under the crate's right half.
+    LoadCrate(player_test::Gridbox(59, 33, player_test::Body(11, 1, 0)), 35);
+    const float restY = CrateBody().Position.y;
+    GrabByHand();
+    ASSERT_TRUE(player->IsCarrying());
+    Hold(player_test::kKeyD, true);
+    int frames = 0;
+    while (CrateBody().Position.y == restY && frames < 600) {
+        Frame();
+        ++frames;
+    }
+    ASSERT_LT(CrateBody().Position.y, restY) << "the crate went over the edge";
+    Frame();
+    EXPECT_FALSE(Crate().IsCarried());
+    EXPECT_FALSE(player->IsCarrying());
+    EXPECT_EQ(player->GetHeld(), nullptr);
+    const float fallenX = CrateBody().Position.x;
+    Frames(5);
+    EXPECT_NEAR(CrateBody().Position.x, fallenX, 1e-4f) << "no longer follows the player";
+}
+
+TEST_F(CarriedByPlayer, DisableCarryMakesThePlayerLetGoAndRefusesGrabsUntilEnabled) {
+    LoadCrate();
+    GrabByHand();
+    ASSERT_TRUE(player->IsCarrying());
+    ObjectLevel::Call(CarryableC::kType, "Disable_Carry", CrateEntity());
+    EXPECT_FALSE(player->IsCarrying());
+    EXPECT_FALSE(Crate().IsCarried());
+    EXPECT_TRUE(Crate().IsDisabled());
+    GrabByHand();
+    EXPECT_FALSE(player->IsCarrying());
+    Crate().StartIndicate(player);
+    EXPECT_FALSE(Crate().IsIndicating());
+
+    ObjectLevel::Call(CarryableC::kType, "Enable_Carry", CrateEntity());
+    EXPECT_FALSE(Crate().IsDisabled());
+    Frames(2);
+    GrabByHand();
+    EXPECT_TRUE(player->IsCarrying());
+    EXPECT_TRUE(Crate().IsCarried());
+
+    LogCapture log;
+    ObjectLevel::Call(CarryableC::kType, "Disable_Carry", *list->GetPlayer());
+    EXPECT_EQ(log.CountContaining("Could not find function!"), 1);
+    EXPECT_TRUE(player->IsCarrying());
+}
+
+TEST_F(CarriedByPlayer, AnObjectThePlayerIsHiddenNextToNeverStartsIndicating) {
+    for (bool hidden : {false, true}) {
+        // Cover around the resting player hides it as soon as it touches it.
+        const std::string cover = player_test::Gridbox(
+            60, 34, Identifier("Cover") + "<Mesh/>" + player_test::Body(3, 5, 0, 0, false) + "<Hidable/>");
+        LoadCrate(hidden ? cover : "");
+        ASSERT_EQ(player->IsHidden(), hidden);
+        Crate().StartIndicate(player);
+        EXPECT_EQ(Crate().IsIndicating(), !hidden);
+        Frames(2);
+        if (hidden) {
+            EXPECT_EQ(ObjectLevel::Trace(), Trace{});
+        }
+    }
 }
 
 } // namespace

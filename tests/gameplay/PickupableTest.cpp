@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "PlayerTestLevel.h"
 #include "support/ObjectLevel.h"
 #include "audio/Audio.h"
 #include "core/Model.h"
@@ -443,6 +444,61 @@ TEST_F(Pickups, IndicationRunsEachListOncePerChangeAndEndsWhenThePlayerLeaves) {
     level.Steps(2);
     EXPECT_FALSE(Pickup().IsIndicating());
     EXPECT_EQ(ObjectLevel::Trace(), (Trace{"show", "hide"}));
+}
+
+// The whole player, facing left, with a ball on the floor three tiles to its left that it walks
+// up to and takes; the right stick of a scripted pad aims.
+class ThrownByPlayer : public player_test::PlayerLevel {
+protected:
+    ~ThrownByPlayer() override { SetStick(false, 0, 0); }
+
+    void LoadAndTake() {
+        GlobalState& global = Model::Instance()->GetGlobalState();
+        global.ClearGlobalVariables();
+        // The player's pickup events tell when it has taken the ball.
+        Load("<floats><Walk_Speed>32</Walk_Speed></floats><vecEvents><Pickup_Events size=\"1\"><Set_Global_Variable>"
+             "<strings><Variable_Name>Taken</Variable_Name></strings><floats><Value>1</Value></floats>"
+             "</Set_Global_Variable></Pickup_Events></vecEvents>",
+             player_test::Gridbox(57, 31, Identifier("Ball") + "<Mesh/><Sound/>" +
+                                              player_test::Body(1, 1, 1, player_test::kCrateLayer) + "<Pickup/>"));
+        Settle();
+        Hold(player_test::kKeyE, true);
+        Frame();
+        Hold(player_test::kKeyE, false);
+        for (int frame = 0; frame < 240 && global.GetGlobalVariable("Taken") == 0; ++frame) {
+            Frame();
+        }
+        Frames(5);
+        player->EnableControls();
+    }
+
+    RigidBodyC& Ball() const { return *list->FindEntity("Ball")->GetComponent<RigidBodyC>(); }
+};
+
+TEST_F(ThrownByPlayer, TheHeldObjectLeavesFromThePlayerPlusItsLaunchOffset) {
+    LoadAndTake();
+    ASSERT_EQ(player->GetHeld(), list->FindEntity("Ball"));
+    ASSERT_TRUE(list->FindEntity("Ball")->GetComponent<PickupableC>()->IsHeld());
+    SetStick(true, -20000, 16000);
+    Frame();
+    ASSERT_TRUE(player->IsAiming());
+    Hold(0x01, true);
+    Frame();
+    Hold(0x01, false);
+    SetStick(true, 0, 0);
+    int frames = 0;
+    while (player->GetHeld() != nullptr && frames < 120) {
+        Frame();
+        ++frames;
+    }
+    ASSERT_EQ(player->GetHeld(), nullptr);
+    // The throw's force moves it from the next step on: it is still where the throw put it.
+    const Vector2D offset = player->GetLaunchOffset();
+    ASSERT_TRUE(offset.IsNonZero());
+    EXPECT_NEAR(Ball().Position.x, player->GetPosition().x + offset.x, 1e-5f);
+    EXPECT_NEAR(Ball().Position.y, player->GetPosition().y + offset.y, 1e-5f);
+    EXPECT_TRUE(Ball().HasGravity);
+    EXPECT_TRUE(Ball().Blocking);
 }
 
 } // namespace

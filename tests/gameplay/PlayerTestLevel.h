@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -205,6 +206,15 @@ protected:
     }
 
     static void Hold(int key, bool down) { InputDevices::Instance().Keys().SetDown(key, down); }
+
+    // The scripted pad with its right stick at (x, y) in raw axis values.
+    static void SetStick(bool connected, int x, int y) {
+        GamePadDevice& pad = InputDevices::Instance().GamePad();
+        pad.SetScriptedConnected(connected);
+        pad.ScriptedState() = GamePadState{};
+        pad.ScriptedState().thumbRX = static_cast<std::int16_t>(x);
+        pad.ScriptedState().thumbRY = static_cast<std::int16_t>(y);
+    }
 
     // One frame: the input poll, then `steps` fixed steps of the list each followed by a physics step;
     // only the first step sees the frame's key edges.

@@ -28,15 +28,6 @@ protected:
         Settle();
     }
 
-    // The scripted pad with its right stick at (x, y) in raw axis values.
-    static void SetStick(bool connected, int x, int y) {
-        GamePadDevice& pad = InputDevices::Instance().GamePad();
-        pad.SetScriptedConnected(connected);
-        pad.ScriptedState() = GamePadState{};
-        pad.ScriptedState().thumbRX = static_cast<std::int16_t>(x);
-        pad.ScriptedState().thumbRY = static_cast<std::int16_t>(y);
-    }
-
     void Call(const std::string& name) {
         for (const auto& function : player->GetFunctions()) {
             if (function->GetName() == name) {
