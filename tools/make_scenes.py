@@ -537,9 +537,15 @@ def overlay_call(colour):
                  Function=Callable("Mesh", "Set_ColorOverlay", (COLOUR_ARGUMENT, {"Item1": colour})))
 
 
+# The carried crate keeps its distance from the player's sprite; this much more keeps the two bodies
+# apart while pulling too, so that they never push each other along.
+CRATE_EXTRA_OFFSET = 0.015
+
+
 def carried_crate_components():
     """A crate the player can grab, push and pull; it glows faintly while it can be grabbed."""
-    return crate_components() + [component("Carry", Indicate_Trigger=[overlay_call((1.0, 0.85, 0.5, 0.25))],
+    return crate_components() + [component("Carry", Extra_offset=CRATE_EXTRA_OFFSET,
+                                           Indicate_Trigger=[overlay_call((1.0, 0.85, 0.5, 0.25))],
                                            Stop_Indicate=[overlay_call((0.0, 0.0, 0.0, 0.0))])]
 
 
