@@ -26,8 +26,6 @@ constexpr float kWatchdogFactor = 5.0f;
 constexpr int kStandAnimation = 0;
 constexpr int kWalkAnimation = 1;
 constexpr int kWalkLoop = 0;
-const Vector4 kFlashColor(1.0f, 1.0f, 1.0f, 1.0f);
-const Vector4 kNoOverlay(0.0f, 0.0f, 0.0f, 0.0f);
 const Vector4 kRouteColor(0.0f, 1.0f, 0.0f, 1.0f);
 constexpr float kRouteLineWidth = 2.5f;
 
@@ -88,8 +86,7 @@ bool EnemyPatrolR::Linked() const {
 void EnemyPatrolR::Initialize() {
     if (!Linked())
         return;
-    Entity* playerEntity = GetEntityList() != nullptr ? GetEntityList()->GetPlayer() : nullptr;
-    player_ = playerEntity != nullptr ? playerEntity->GetComponent<PlayerC>() : nullptr;
+    player_.Find(GetEntityList());
     home_ = transform_->position;
     currentPoint_ = 0;
     if (Point(1).x > Point(0).x) {
@@ -117,8 +114,8 @@ void EnemyPatrolR::Initialize() {
 void EnemyPatrolR::Update(float dt) {
     if (!Linked())
         return;
-    if (enemyDisabled_) {
-        Flash(dt);
+    if (flash_.IsDisabled()) {
+        flash_.Step(dt, Disable_Duration, mesh_);
         return;
     }
     SkeletonAI::Update(dt, transform_->position);
@@ -147,15 +144,6 @@ void EnemyPatrolR::Update(float dt) {
     }
 }
 
-void EnemyPatrolR::Flash(float dt) {
-    flashClock_ += dt;
-    if (flashClock_ <= Disable_Duration)
-        return;
-    flashOn_ = !flashOn_;
-    mesh_->Set_ColorOverlay(flashOn_ ? kFlashColor : kNoOverlay);
-    flashClock_ = 0.0f;
-}
-
 void EnemyPatrolR::TickTimers(float dt) {
     attack_.Tick(dt);
     // The post-kill pause is started here: the timer stops itself once its callback returns.
@@ -173,14 +161,19 @@ void EnemyPatrolR::TickTimers(float dt) {
 float EnemyPatrolR::X() const { return transform_->position.x; }
 
 bool EnemyPatrolR::PlayerVisible() const {
-    return player_ != nullptr && !player_->IsHidden() && !player_->IsDead();
+    const PlayerC* player = player_.Get();
+    return player != nullptr && !player->IsHidden() && !player->IsDead();
 }
 
 float EnemyPatrolR::PlayerDistance() const {
-    return player_ != nullptr ? std::fabs(player_->GetPosition().x - X()) : std::numeric_limits<float>::infinity();
+    const PlayerC* player = player_.Get();
+    return player != nullptr ? std::fabs(player->GetPosition().x - X()) : std::numeric_limits<float>::infinity();
 }
 
-Vector2D EnemyPatrolR::PlayerPosition() const { return player_ != nullptr ? player_->GetPosition() : Vector2D(); }
+Vector2D EnemyPatrolR::PlayerPosition() const {
+    const PlayerC* player = player_.Get();
+    return player != nullptr ? player->GetPosition() : Vector2D();
+}
 
 void EnemyPatrolR::FaceToward(float d, bool turnAtZero) {
     const bool left = mesh_->IsFacingLeft();
@@ -308,7 +301,8 @@ void EnemyPatrolR::StepAttack() {
     }
     if (body_->Velocity.y != 0.0f)
         return;
-    if (player_ != nullptr && player_->IsHidden()) {
+    const PlayerC* player = player_.Get();
+    if (player != nullptr && player->IsHidden()) {
         EndAttack();
         return;
     }
@@ -434,7 +428,7 @@ void EnemyPatrolR::OnCollision(Entity* other) {
     if (!Linked() || other == nullptr)
         return;
     PlayerC* player = other->GetComponent<PlayerC>();
-    if (player == nullptr || player->IsHidden() || player->IsDead() || enemyDisabled_)
+    if (player == nullptr || player->IsHidden() || player->IsDead() || flash_.IsDisabled())
         return;
     sound_->StopSounds(true);
     sound_->SetDistanceLimit(false, 0.0f);

@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "ai/DisabledFlash.h"
+#include "ai/PlayerLink.h"
 #include "ai/SkeletonAI.h"
 #include "ai/StateSoundEntries.h"
 #include "core/Timer.h"
 #include "core/Vector2D.h"
+#include "core/Vector4.h"
 #include "world/Component.h"
 
 class AlertC;
@@ -42,8 +45,8 @@ public:
     // A noise of that strength at a world position.
     void Attract(const Vector2D& position, float strength);
     // While set the enemy only flashes its colour overlay.
-    void SetEnemyDisabled(bool disabled) { enemyDisabled_ = disabled; }
-    bool IsEnemyDisabled() const { return enemyDisabled_; }
+    void SetEnemyDisabled(bool disabled) { flash_.SetDisabled(disabled); }
+    bool IsEnemyDisabled() const { return flash_.IsDisabled(); }
 
     const Vector2D& Target() const { return target_; }
     bool IsReturning() const { return returning_; }
@@ -80,7 +83,6 @@ private:
     void Animate(int state);
     void ResumeAnimator();
     void PlayStateSounds(State state);
-    void Flash(float dt);
     void TickTimers(float dt);
 
     void StepIdle();
@@ -111,7 +113,7 @@ private:
     TransformC* transform_ = nullptr;
     AnimatorC* animator_ = nullptr;
     SoundC* sound_ = nullptr;
-    PlayerC* player_ = nullptr;
+    PlayerLink player_;
 
     bool entered_ = false;
     bool walkingToTarget_ = false;
@@ -129,9 +131,7 @@ private:
     std::size_t currentPoint_ = 0;
     Vector2D home_;
     std::vector<StateSound> sounds_;
-    float flashClock_ = 0.0f;
-    bool flashOn_ = false;
-    bool enemyDisabled_ = false;
+    DisabledFlash flash_{Vector4(1.0f, 1.0f, 1.0f, 1.0f)};
 
     Timer wait_;
     Timer attack_;
