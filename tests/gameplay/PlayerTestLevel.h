@@ -14,6 +14,7 @@
 
 #include "audio/Audio.h"
 #include "core/Input.h"
+#include "core/LevelGrid.h"
 #include "core/Model.h"
 #include "core/Window.h"
 #include "gameplay/PlayerC.h"
@@ -162,6 +163,9 @@ protected:
     static void SetUpTestSuite() { Model::Instance()->GetAudio().Init(); }
 
     PlayerLevel() {
+        // The level has no grid size of its own: its cell numbers count on the default grid, whatever
+        // size an earlier level of the process left.
+        CurrentLevelGrid() = LevelGridSize();
         InputDevices::Instance().Keys().ReleaseAll();
         Model::Instance()->GetWindow().OnFocus(true);
         Physics().Clear();
