@@ -79,6 +79,13 @@ void EnemyLevel::SetHidden(bool hidden) {
     cover.ClearVelocity();
 }
 
+void EnemyLevel::SetPlayerHiddenOrDead(bool hidden, bool dead) {
+    SetHidden(hidden);
+    if (dead) {
+        ThePlayer().Kill(nullptr);
+    }
+}
+
 bool EnemyLevel::LoopPlaying(const char* file) { return Model::Instance()->GetAudio().GetLSFXVolume(file) > 0.0f; }
 
 bool EnemyLevel::EffectPlaying(const char* file) { return Model::Instance()->GetAudio().GetSFXVolume(file) > 0.0f; }

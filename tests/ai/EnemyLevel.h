@@ -47,6 +47,8 @@ protected:
     // Moves the level's cover onto the player, or away to the level's corner; the player is
     // hidden from the contact in the next step on.
     void SetHidden(bool hidden);
+    // SetHidden, and the player killed when dead.
+    void SetPlayerHiddenOrDead(bool hidden, bool dead);
     static bool LoopPlaying(const char* file);
     static bool EffectPlaying(const char* file);
     // Stops every effect so that the next play shows.

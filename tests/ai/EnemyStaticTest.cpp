@@ -81,10 +81,7 @@ TEST_F(Statics, KillsAPlayerThatIsNeitherHiddenNorDead) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Load();
-        SetHidden(c.hidden);
-        if (c.dead) {
-            ThePlayer().Kill(nullptr);
-        }
+        SetPlayerHiddenOrDead(c.hidden, c.dead);
         level.Step();
         Silence();
         const bool killed = !c.hidden && !c.dead;

@@ -22,6 +22,7 @@ bool IsBuiltComponent(ComponentType type) {
         ComponentTypes::Controller,
         ComponentTypes::Creator,
         ComponentTypes::DebugController,
+        ComponentTypes::EnemyDistort,
         ComponentTypes::EnemyDoll,
         ComponentTypes::EnemyMother,
         ComponentTypes::EnemyPatrolR,
