@@ -213,16 +213,15 @@ void EnemyPatrolR::StepIdle() {
 
 void EnemyPatrolR::StepPatrol(float dt) {
     const float x = X();
-    if (PlayerVisible()) {
-        const float distance = PlayerDistance();
-        if (distance <= Attack_Range) {
-            animator_->Pause();
-            Enter(Attack);
-        } else if (distance <= Detection_Range) {
-            target_ = PlayerPosition();
-            animator_->Pause();
-            Enter(Alert);
-        }
+    const float distance = PlayerVisible() ? PlayerDistance() : std::numeric_limits<float>::infinity();
+    if (distance <= Attack_Range) {
+        LeavePatrol(Attack);
+        return;
+    }
+    if (distance <= Detection_Range) {
+        target_ = PlayerPosition();
+        LeavePatrol(Alert);
+        return;
     }
     if (returning_) {
         ResumeAnimator();
@@ -245,6 +244,14 @@ void EnemyPatrolR::StepPatrol(float dt) {
         entered_ = true;
         wait_.Start();
     }
+}
+
+// The patrol ends at once: walking on in the same step would mark the new state's first step done,
+// and a wait left running would start the next leg in the middle of it.
+void EnemyPatrolR::LeavePatrol(State state) {
+    animator_->Pause();
+    wait_.Stop();
+    Enter(state);
 }
 
 void EnemyPatrolR::StepAlert() {

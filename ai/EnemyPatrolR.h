@@ -87,6 +87,8 @@ private:
 
     void StepIdle();
     void StepPatrol(float dt);
+    // On seeing the player.
+    void LeavePatrol(State state);
     void StepAlert();
     void StepInvestigate();
     void StepAttack();

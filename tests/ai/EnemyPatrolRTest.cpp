@@ -399,6 +399,29 @@ TEST_F(PatrolLevel, SeesThePlayerWalksWhereItWasLingersAndReturnsToItsLeg) {
     EXPECT_EQ(Enemy().CurrentState(), EnemyPatrolR::Patrol);
 }
 
+TEST_F(PatrolLevel, SeeingThePlayerWhileWaitingAtAPointRaisesOneFullAlert) {
+    Patroller enemy = Listener(6.0f, 1.0f);
+    enemy.alertDuration = 1.5f;
+    LoadWaiting(enemy);
+    const std::size_t point = Enemy().CurrentPoint();
+    const float waitX = EnemyX();
+    player->SetBodyPosition(Vector2D(EnemyX() + Columns(5), PlayerPosition().y));
+    ASSERT_GT(FramesUntilState(EnemyPatrolR::Alert, 5), 0);
+    EXPECT_FLOAT_EQ(EnemyX(), waitX) << "it stops where it stood";
+    Frame();
+    EXPECT_TRUE(EnemyAlert().IsShowing());
+    EXPECT_EQ(LiveSpawned(), 1);
+    // Beyond the wait it had left: the route does not move on during the alert.
+    Frames(Frames(1.25f));
+    EXPECT_EQ(Enemy().CurrentState(), EnemyPatrolR::Alert);
+    EXPECT_EQ(Enemy().CurrentPoint(), point);
+    EXPECT_EQ(LiveSpawned(), 1) << "a single marker";
+    EXPECT_TRUE(EnemyAnimator().IsPaused());
+    ASSERT_GT(FramesUntilState(EnemyPatrolR::Investigate), 0);
+    Frames(3);
+    EXPECT_GT(EnemyBody().Velocity.x, 0.0f) << "walks to where it saw the player";
+}
+
 TEST_F(PatrolLevel, HearsNoisesWithinItsWidenedRangeAndNoWeakerThanTheLoudest) {
     struct Noise {
         float columnsAway;
