@@ -97,6 +97,8 @@ void EnemyPatrolR::Initialize() {
     }
     legStart_ = Point(0);
     legEnd_ = Point(1);
+    // Idle sets it again; a noise may take the enemy out of Idle before its first step.
+    moveDirection_ = AlongX(legEnd_.x - legStart_.x);
     SetCurrentState(Idle);
 
     wait_.Set(Patrol_Duration, [this] { NextLeg(); });

@@ -451,6 +451,17 @@ TEST_F(PatrolLevel, HearsNoisesWithinItsWidenedRangeAndNoWeakerThanTheLoudest) {
     }
 }
 
+TEST_F(PatrolLevel, ANoiseBeforeItsFirstStepStillLeavesItARouteToWalk) {
+    Patroller enemy = Listener(20.0f);
+    enemy.route = {30, 34};
+    enemy.investigationDuration = 0.1f;
+    LoadEnemies({enemy});
+    Enemy().Attract(Vector2D(ColumnX(27), 0.0f), 1.0f);
+    ASSERT_GT(FramesUntilState(EnemyPatrolR::Patrol), 0);
+    ASSERT_GT(FramesUntil([this] { return EnemyAnimator().GetCurrentState() == kStandAnim; }), 0);
+    EXPECT_NEAR(EnemyX(), ColumnX(34), Columns(0.5f)) << "walked its first leg after the investigation";
+}
+
 TEST_F(PatrolLevel, ANoiseStopsTheInvestigationAndRestartsTheAlertWithAFreshMarker) {
     Patroller enemy = Listener(20.0f);
     enemy.alertDuration = 0.25f;
