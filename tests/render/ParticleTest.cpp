@@ -1,4 +1,6 @@
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "render/ParticleSystemC.h"
 
@@ -86,6 +88,35 @@ TEST_F(ParticleTest, WatcherIsToldWhenTheLastParticleDied)
     Step(40);
     EXPECT_TRUE(done);
     EXPECT_EQ(system.AliveCount(), 0u);
+}
+
+// Turn_Off sets fire once: spawning goes on only up to a pool's worth since the last reset, then the
+// live particles run out and none follow.
+TEST_F(ParticleTest, TurnOffSpawnsNoMoreThanAPoolsWorthAndLetsTheLiveOnesRunOut)
+{
+    struct Case {
+        const char* name;
+        std::string fields;
+        size_t aliveAtOff;
+        std::vector<std::pair<int, size_t>> afterOff;  // steps, particles alive after them
+    };
+    const Case cases[] = {
+        {"whole pool spawned at once", Group("floats", "<Spawn_Interval>0</Spawn_Interval>"), 3,
+         {{100, 0}, {60, 0}}},
+        {"one of three spawned", "", 1, {{45, 2}, {30, 3}, {150, 0}, {60, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ParticleSystemC& system = System(Group("ints", "<Amount>3</Amount>") + c.fields);
+        Step();
+        ASSERT_EQ(system.AliveCount(), c.aliveAtOff);
+        system.Turn_Off();
+        for (const auto& [steps, alive] : c.afterOff) {
+            Step(steps);
+            EXPECT_EQ(system.AliveCount(), alive) << "after " << steps;
+        }
+        entities.clear();
+    }
 }
 
 TEST_F(ParticleTest, FadeInStartsInvisible)
