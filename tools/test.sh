@@ -23,6 +23,6 @@ cd "$root/build-asan"
 # display: the suites that draw or run the game are left out of that pass).
 ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "-screen 0 1600x900x24" \
   ctest --output-on-failure -j "$(nproc)" --timeout 900
-on_screen='^(ScreenEventRun|VisualEvents|MenuFlow|LevelEventsRun)\.'
+on_screen='^(ScreenEventRun|VisualEvents|TextBoxEventRun|MenuFlow|LevelEventsRun)\.'
 env -u DISPLAY ctest --output-on-failure -j "$(nproc)" --timeout 900 -L '^(world|events|physics)$' -E "$on_screen"
 "$root/tools/fuzz.sh" "$root/build-asan" 60
