@@ -57,6 +57,9 @@ std::string PlatformWindow::Open(const std::string& title, int width, int height
     fullScreenRefused = false;
     // The X11 window class carries the title too, unless the user chose another.
     setenv("SDL_VIDEO_X11_WMCLASS", title.c_str(), 0);
+    // GLEW loads through GLX, so X11 unless SDL_VIDEODRIVER says otherwise: SDL would otherwise fall
+    // back to an EGL-only driver whenever the display refuses the connection.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return Failure("Fail to register class");
     }

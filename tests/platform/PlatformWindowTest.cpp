@@ -6,6 +6,7 @@
 
 #include "support/PngImage.h"
 #include "support/RecordedWindowEvents.h"
+#include "support/ScopedEnv.h"
 
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
@@ -206,4 +207,15 @@ TEST_F(PlatformWindowTest, ClipboardRoundTrip) {
     EXPECT_EQ(GetClipboardText(), "Level 3 \xe2\x80\x94 copy");
     SetClipboardText("");
     EXPECT_EQ(GetClipboardText(), "");
+}
+
+// Only GLX contexts serve the extension loader: a display that cannot be reached is reported as such,
+// whatever other video driver SDL could fall back to.
+TEST(PlatformWindowOpen, AnUnreachableDisplayFailsTheRegistrationWithoutAVideoDriverNamed) {
+    ScopedEnv display("DISPLAY", ":987");
+    ScopedEnv driver("SDL_VIDEODRIVER");
+    PlatformWindow window;
+    bool refused = true;
+    EXPECT_EQ(window.Open("Kestrune_Window_unreachable", 320, 200, false, refused), "Fail to register class");
+    EXPECT_FALSE(window.IsOpen());
 }
