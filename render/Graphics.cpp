@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/ScreenMapping.h"
+#include "platform/Headless.h"
 #include "render/Camera.h"
 #include "render/CursorSprite.h"
 #include "render/Font.h"
@@ -62,7 +63,8 @@ struct Graphics::Programs {
 
 Graphics* Graphics::Current() { return current; }
 
-Graphics::Graphics(RenderHost& host) : host_(host), programs_(std::make_unique<Programs>())
+Graphics::Graphics(RenderHost& host)
+    : host_(host), waitForTextures_(IsHeadlessRun()), programs_(std::make_unique<Programs>())
 {
     current = this;
     views_.push_back(std::make_unique<View>());
@@ -784,7 +786,7 @@ void Graphics::LoaderStep()
 {
     if (!inFlight_)
         return;
-    inFlight_->PollLoad();
+    inFlight_->PollLoad(waitForTextures_);
     if (!inFlight_->IsLoaded())
         return;
     inFlight_ = nullptr;

@@ -126,6 +126,8 @@ private:
 
     RenderHost& host_;
     Texture* inFlight_ = nullptr;
+    // Headless runs finish the texture in flight every frame, so frames show the same whatever the load.
+    const bool waitForTextures_;
     std::vector<std::unique_ptr<Texture>> registry_;
     std::vector<Texture*> loadQueue_;
     std::unique_ptr<CursorSprite> cursor_;

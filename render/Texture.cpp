@@ -57,7 +57,7 @@ void Texture::StartLoad()
     queued_ = false;
 }
 
-void Texture::PollLoad()
+void Texture::PollLoad(bool waitForWorker)
 {
     if (loaded_)
         return;
@@ -66,7 +66,7 @@ void Texture::PollLoad()
         loaded_ = true;
         return;
     }
-    if (result_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    if (!waitForWorker && result_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return;
     worker_.join();
     TakeDecoded(result_.get());

@@ -28,7 +28,8 @@ public:
 
     void SetName(const std::string& name);
     void StartLoad();
-    void PollLoad();
+    // Takes the decoded image when the worker is done; waitForWorker blocks until it is.
+    void PollLoad(bool waitForWorker);
     void FinishLoad();
     void Unload();
     void Draw(const Mesh* mesh, const Shader* program, float opacity) const;

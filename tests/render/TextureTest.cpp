@@ -4,6 +4,7 @@
 
 #include "render/Texture.h"
 #include "support/LogCapture.h"
+#include "support/ScopedEnv.h"
 
 #include "RendererTest.h"
 
@@ -41,6 +42,26 @@ TEST_F(TextureTest, OneTextureFinishesPerFrameWhileTheQueueFalls)
     EXPECT_EQ(finished, (std::vector<const Texture*>{a, c, b}));  // the queue runs most recent first
     EXPECT_EQ(queue, 0u);
     EXPECT_FLOAT_EQ(b->GetSize().x, 64.0f);
+}
+
+// Headless runs draw the same frames however busy the machine is: the texture in flight is
+// finished in the frame it is polled, one a frame, in queue order.
+TEST_F(TextureTest, HeadlessFramesFinishTheTextureInFlightEachFrame)
+{
+    ScopedEnv headless("KESTRUNE_HEADLESS", "1");
+    graphics.reset();
+    graphics = std::make_unique<Graphics>(scene.host);
+    WriteSolidPng("Sprites/a.png", 512, 512, Red);
+    WriteSolidPng("Sprites/b.png", 512, 512, Green);
+    Texture* a = graphics->GetTextureByName("Sprites/a.png");
+    Texture* b = graphics->GetTextureByName("Sprites/b.png");
+    graphics->BeginFrame();
+    EXPECT_TRUE(a->IsLoaded());
+    EXPECT_FALSE(b->IsLoaded());
+    graphics->BeginFrame();
+    EXPECT_TRUE(b->IsLoaded());
+    EXPECT_EQ(graphics->TextureInFlight(), nullptr);
+    EXPECT_FLOAT_EQ(b->GetSize().x, 512.0f);
 }
 
 TEST_F(TextureTest, MissingOrBrokenImagesLogOnceAndStayInvisible)
