@@ -41,6 +41,8 @@ CursorSprite::CursorSprite()
     animator_->SetMesh(mesh_);
     mesh.SetScale(size.x / kColumns * 0.02f, size.y / kRows * 0.02f);
     animator_->Initialize();
+    // The texture is the cursor's own, not bound to the mesh: its quad takes the animator's cell size here.
+    texture_->ResizeQuad(mesh.uvScale);
     texture_->StartLoad();
     texture_->FinishLoad();
 }

@@ -1,5 +1,7 @@
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "TestPaths.h"
 #include "audio/Audio.h"
@@ -194,6 +196,30 @@ TEST_F(AnimatorTest, CursorStepsThroughItsSheetEveryEightDraws)
     // Frame 0 shows after 8 draws, frame 6 after 56: column 1 of row 1.
     EXPECT_FLOAT_EQ(cursor.uvOffset.x, 0.2f);
     EXPECT_FLOAT_EQ(cursor.uvOffset.y, 0.25f);
+}
+
+TEST_F(AnimatorTest, CursorDrawsOneCellOfItsSheet)
+{
+    // A 5 x 4 sheet of 250-pixel cells, each white inside a red border: the sheet's middle lies on a
+    // border, any cell's middle is white.
+    constexpr int kCell = 250;
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < 4 * kCell; ++y)
+        for (int x = 0; x < 5 * kCell; ++x) {
+            const bool inside = std::abs(x % kCell - kCell / 2) < kCell / 4 && std::abs(y % kCell - kCell / 2) < kCell / 4;
+            const Rgba& color = inside ? White : Red;
+            pixels.insert(pixels.end(), color.begin(), color.end());
+        }
+    WritePng("Sprites/assets/mouse_anim_cut.png", 5 * kCell, 4 * kCell, pixels);
+    graphics.reset();
+    graphics = std::make_unique<Graphics>(scene.host);
+
+    glViewport(0, 0, static_cast<int>(scene.host.windowSize.x), static_cast<int>(scene.host.windowSize.y));
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    graphics->DrawCursor();
+    const Vector2D middle = graphics->CursorMesh().GetPosition();
+    EXPECT_COLOR(At(middle.x, middle.y), White);
 }
 
 TEST_F(AnimatorTest, SynchronisedLoopStartsAsTheAnimationReachesItsFrame)
