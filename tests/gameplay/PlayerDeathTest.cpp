@@ -1,4 +1,4 @@
-#include "PlayerTestLevel.h"
+#include "PlayerLevelOnScreen.h"
 
 #include "gameplay/CreatorC.h"
 #include "render/Camera.h"
@@ -165,18 +165,7 @@ namespace player_test {
 namespace {
 
 // The player under a renderer whose current view has a camera, for the screen fade.
-class PlayerDeathOnScreen : public PlayerLevel {
-protected:
-    PlayerDeathOnScreen() : graphics(scene.host) {
-        graphics.SetCurrentView(0);
-        graphics.SetCamera(&camera);
-    }
-    ~PlayerDeathOnScreen() override { list.reset(); }
-
-    RenderScene scene;
-    Graphics graphics;
-    Camera camera;
-};
+using PlayerDeathOnScreen = PlayerLevelOnScreen;
 
 TEST_F(PlayerDeathOnScreen, AKillWhileAScreenFadeShowsIsIgnored) {
     Load();

@@ -241,6 +241,15 @@ protected:
     // Lets the player fall onto the floor and come to rest.
     void Settle() { Frames(40); }
 
+    // Invokes the player's callable of that name.
+    void Call(const std::string& name) {
+        for (const auto& function : player->GetFunctions()) {
+            if (function->GetName() == name) {
+                function->Invoke(list->GetPlayer());
+            }
+        }
+    }
+
     static bool LoopPlaying(const char* file) { return Audio().GetLSFXVolume(file) > 0.0f; }
     static bool EffectPlaying(const char* file) { return Audio().GetSFXVolume(file) > 0.0f; }
 

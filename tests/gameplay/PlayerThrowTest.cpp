@@ -1,4 +1,4 @@
-#include "PlayerTestLevel.h"
+#include "PlayerLevelOnScreen.h"
 
 #include "gameplay/PickupableC.h"
 #include "support/LogCapture.h"
@@ -26,14 +26,6 @@ protected:
     void LoadThrower(const std::string& others = "") {
         Load(kThrower, others);
         Settle();
-    }
-
-    void Call(const std::string& name) {
-        for (const auto& function : player->GetFunctions()) {
-            if (function->GetName() == name) {
-                function->Invoke(list->GetPlayer());
-            }
-        }
     }
 
     // Entities with a pickup that the level did not place (the thrown objects made for a throw).
@@ -197,6 +189,45 @@ TEST_F(PlayerThrow, AHeldPickupIsThrownWithoutUsingACharge) {
     EXPECT_EQ(MadeObjects(), 0);
     EXPECT_EQ(player->GetResourceCount(), 0);
     EXPECT_LT(list->FindEntity("Ball")->GetComponent<RigidBodyC>()->Velocity.x, 0.0f);
+}
+
+class PlayerThrowOnScreen : public PlayerLevelOnScreen {
+protected:
+    int ShownAimDots() {
+        int shown = 0;
+        for (const Mesh* mesh : graphics.GetView(0)->meshes) {
+            shown += mesh->textureName == player->Dot_Texture && !mesh->hidden ? 1 : 0;
+        }
+        return shown;
+    }
+};
+
+TEST_F(PlayerThrowOnScreen, AimDotsShowOnlyWhileAiming) {
+    Load();
+    Settle();
+    Call("Replenish_Resource");
+    EXPECT_EQ(ShownAimDots(), 0);
+
+    Hold(kLeftMouse, true);
+    Frame();
+    ASSERT_TRUE(player->IsAiming());
+    EXPECT_EQ(ShownAimDots(), 16);
+    Hold(kRightMouse, true);
+    Frame();
+    Hold(kRightMouse, false);
+    Frame();
+    EXPECT_FALSE(player->IsAiming());
+    EXPECT_EQ(ShownAimDots(), 0);
+
+    Hold(kLeftMouse, false);
+    Frame();
+    Hold(kLeftMouse, true);
+    Frame();
+    EXPECT_EQ(ShownAimDots(), 16);
+    Hold(kLeftMouse, false);
+    Frame();
+    EXPECT_FALSE(player->IsAiming());
+    EXPECT_EQ(ShownAimDots(), 0);
 }
 
 } // namespace
