@@ -211,6 +211,14 @@ protected:
 
     static void Hold(int key, bool down) { InputDevices::Instance().Keys().SetDown(key, down); }
 
+    // Presses and releases a key over two frames.
+    void Click(int key) {
+        Hold(key, true);
+        Frame();
+        Hold(key, false);
+        Frame();
+    }
+
     // The scripted pad with its right stick at (x, y) in raw axis values.
     static void SetStick(bool connected, int x, int y) {
         GamePadDevice& pad = InputDevices::Instance().GamePad();

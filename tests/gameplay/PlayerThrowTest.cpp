@@ -38,13 +38,6 @@ protected:
     }
 
     PlayerPrefabs prefabs;
-
-    void Click(int button) {
-        Hold(button, true);
-        Frame();
-        Hold(button, false);
-        Frame();
-    }
 };
 
 TEST_F(PlayerThrow, NothingToThrowMeansNoAimUntilReplenished) {
@@ -212,10 +205,7 @@ TEST_F(PlayerThrowOnScreen, AimDotsShowOnlyWhileAiming) {
     Frame();
     ASSERT_TRUE(player->IsAiming());
     EXPECT_EQ(ShownAimDots(), 16);
-    Hold(kRightMouse, true);
-    Frame();
-    Hold(kRightMouse, false);
-    Frame();
+    Click(kRightMouse);
     EXPECT_FALSE(player->IsAiming());
     EXPECT_EQ(ShownAimDots(), 0);
 
@@ -223,6 +213,7 @@ TEST_F(PlayerThrowOnScreen, AimDotsShowOnlyWhileAiming) {
     Frame();
     Hold(kLeftMouse, true);
     Frame();
+    ASSERT_TRUE(player->IsAiming());
     EXPECT_EQ(ShownAimDots(), 16);
     Hold(kLeftMouse, false);
     Frame();
