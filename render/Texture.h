@@ -36,7 +36,7 @@ public:
     void Bind(Mesh* mesh);
     void ResizeQuad(const Vector2D& uvScale);
     Vector2D GetSize() const;
-    std::string GetName() const { return name_; }
+    const std::string& GetName() const { return name_; }
 
     bool IsLoaded() const { return loaded_; }
     bool IsQueued() const { return queued_; }
