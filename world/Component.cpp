@@ -37,6 +37,13 @@ Component::Component() = default;
 
 Component::~Component() = default;
 
+const std::vector<std::unique_ptr<GeneralCallableFunction>>& Component::GetFunctions() const {
+    while (functions_.size() < functionRecipes_.size()) {
+        functions_.push_back(functionRecipes_[functions_.size()].BuildHolder());
+    }
+    return functions_;
+}
+
 void Component::LinkComponents(const std::vector<Component*>& siblings) {
     for (const std::unique_ptr<ComponentObjectBase>& link : links_) {
         Component* match = nullptr;

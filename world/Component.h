@@ -2,13 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/MessageReceiver.h"
 #include "core/SavedState.h"
 #include "core/Vector2D.h"
 #include "events/Event.h"
-#include "world/CallableFunctionHolder.h"
+#include "world/CallableFunctionRecipe.h"
 #include "world/ComponentObject.h"
 #include "world/ComponentType.h"
 #include "world/Serializable.h"
@@ -59,7 +60,8 @@ public:
     // Copies the cached values of a component of the same type into this one.
     void CopyFrom(const Component& source);
 
-    const std::vector<std::unique_ptr<GeneralCallableFunction>>& GetFunctions() const { return functions_; }
+    // The registered callable functions in registration order, built on the first call.
+    const std::vector<std::unique_ptr<GeneralCallableFunction>>& GetFunctions() const;
     // Entities this component spawned that its entity has not adopted yet.
     std::vector<std::unique_ptr<Entity>>& SpawnedEntities() { return spawned_; }
 
@@ -82,10 +84,8 @@ protected:
     }
 
     template <class C, class... Args>
-    void AddFunction(const std::string& name, void (C::*function)(Args...),
-                     const std::vector<std::string>& argumentNames = {}) {
-        functions_.push_back(
-            std::make_unique<CallableFunctionHolder<C, Args...>>(name, function, argumentNames));
+    void AddFunction(std::string name, void (C::*function)(Args...), std::vector<std::string> argumentNames = {}) {
+        functionRecipes_.emplace_back(std::move(name), function, std::move(argumentNames));
     }
 
     void AddSavedValue(Vector2D* member);
@@ -107,7 +107,8 @@ private:
     std::vector<bool*> savedBools_;
     std::vector<float*> savedFloats_;
     std::vector<int*> savedInts_;
-    std::vector<std::unique_ptr<GeneralCallableFunction>> functions_;
+    std::vector<CallableFunctionRecipe> functionRecipes_;
+    mutable std::vector<std::unique_ptr<GeneralCallableFunction>> functions_;
     EntityList* entityList_ = nullptr;
     Entity* owner_ = nullptr;
     bool disabled_ = false;
