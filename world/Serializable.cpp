@@ -3,6 +3,7 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "world/ComponentType.h"
@@ -82,14 +83,47 @@ int FreshItem<ComponentTypeCodec, int>() {
     return ComponentTypes::None - 1;
 }
 
+// The first child element of a host for each group name, object ids included, found in one pass.
+class GroupElements {
+public:
+    explicit GroupElements(const XMLElement& host) {
+        for (const XMLElement* child = host.FirstChildElement(); child; child = child->NextSiblingElement()) {
+            const std::size_t group = IndexOf(child->Name());
+            if (group < kGroupCount && !first_[group]) {
+                first_[group] = child;
+            }
+        }
+    }
+
+    const XMLElement* Find(const char* group) const {
+        const std::size_t index = IndexOf(group);
+        return index < kGroupCount ? first_[index] : nullptr;
+    }
+
+private:
+    static constexpr std::size_t kGroupCount = kFieldGroupNames.size() + 1;
+
+    // kGroupCount for a name that is no group.
+    static std::size_t IndexOf(const char* name) {
+        for (std::size_t i = 0; i < kFieldGroupNames.size(); ++i) {
+            if (std::strcmp(name, kFieldGroupNames[i]) == 0) {
+                return i;
+            }
+        }
+        return std::strcmp(name, kObjectIdGroupName) == 0 ? kFieldGroupNames.size() : kGroupCount;
+    }
+
+    std::array<const XMLElement*, kGroupCount> first_{};
+};
+
 // Reading one group element into the members of its fields.
 struct GroupReader {
-    const XMLElement& host;
+    const GroupElements& groups;
     FieldReadIssues* issues;
 
     template <typename Field, typename Codec>
     void operator()(const char* group, std::vector<Field>& fields, Codec codec) const {
-        const XMLElement* groupElement = host.FirstChildElement(group);
+        const XMLElement* groupElement = groups.Find(group);
         for (const XMLElement* element = groupElement ? groupElement->FirstChildElement() : nullptr; element;
              element = element->NextSiblingElement()) {
             Field* field = FindField(fields, element->Name());
@@ -244,7 +278,6 @@ void Serializable::Load(const XMLElement* element, FieldReadIssues* issues) {
         return;
     }
     ReadFields(*element, issues);
-    GroupReader{*element, issues}(kObjectIdGroupName, objectIdFields_, IntCodec{});
     Pull();
 }
 
@@ -257,7 +290,10 @@ void Serializable::Save(XMLDocument& document, XMLElement* element) const {
 }
 
 void Serializable::ReadFields(const XMLElement& host, FieldReadIssues* issues) {
-    VisitFieldGroups(fields_, GroupReader{host, issues});
+    const GroupElements groups(host);
+    const GroupReader reader{groups, issues};
+    VisitFieldGroups(fields_, reader);
+    reader(kObjectIdGroupName, objectIdFields_, IntCodec{});
 }
 
 void Serializable::WriteFields(XMLDocument& document, XMLElement& host) const {
