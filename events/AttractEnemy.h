@@ -1,16 +1,15 @@
 #pragma once
 
-#include "events/UnbuiltEvent.h"
+#include "events/Event.h"
 
-// "Attract_Enemy": a noise at the owner that enemies hear.
-// Its parameters only, until what it acts on exists.
-class AttractEnemy final : public UnbuiltEvent {
+// "Attract_Enemy": a noise at the owner that the patrolling, warping and mother enemies hear;
+// only the patrolling ones weigh its Intensity.
+class AttractEnemy final : public Event {
 public:
     static constexpr EventType kType = EventTypes::AttractEnemy;
 
-    AttractEnemy() {
-        AddField("Intensity", &Intensity, "");
-    }
+    AttractEnemy();
+    void Start() override;
 
     float Intensity = 1.0f;
 };
