@@ -16,6 +16,7 @@
 #include "render/Graphics.h"
 #include "support/LogCapture.h"
 #include "support/RenderFixture.h"
+#include "world/Factories.h"
 
 namespace player_test {
 namespace {
@@ -619,6 +620,29 @@ TEST_F(PatrolLevel, DisabledItOnlyFlashesWhiteAndResumesWhereItWas) {
     EXPECT_EQ(Enemy().CurrentState(), EnemyPatrolR::Patrol);
 
     Enemy().SetEnemyDisabled(false);
+    Frame();
+    EXPECT_GT(EnemyX(), x);
+}
+
+TEST_F(PatrolLevel, TheDisableEventHoldsItForItsDurationOfStepsThenItWalksOn) {
+    Patroller enemy;
+    enemy.route = {40, 50};
+    LoadEnemies({enemy});
+    Frames(5);
+    tinyxml2::XMLDocument xml;
+    xml.Parse("<Disable_Enemy><floats><duration>1</duration></floats></Disable_Enemy>");
+    EventList events;
+    events.push_back(CreateEventNamed("Disable_Enemy"));
+    events.back()->Load(xml.FirstChildElement());
+    list->GetPlayer()->RunEvents(events);
+    Frame();
+    ASSERT_TRUE(Enemy().IsEnemyDisabled());
+    const float x = EnemyX();
+    const int held = FramesUntil([this] { return !Enemy().IsEnemyDisabled(); }, 120);
+    EXPECT_NEAR(held * kStep, 1.0f, 2.0f * kStep);
+    // Held in place; the player's queue runs first, so the step it is let go in may walk.
+    EXPECT_LE(EnemyX() - x, enemy.patrolSpeed * kStep + 1e-6f);
+    EXPECT_EQ(EnemyMesh().GetMesh().colorOverlay.x, 0.0f) << "let go without its overlay";
     Frame();
     EXPECT_GT(EnemyX(), x);
 }
