@@ -112,6 +112,10 @@ void PlatformWindow::Close() {
     }
     InputDevices::Instance().GamePad().Close();
     if (context_ != nullptr) {
+        // Mesa's software rasteriser deadlocks now and then when the display closes while its threads
+        // still draw a frame, so every queued frame is finished first.
+        SDL_GL_MakeCurrent(AsWindow(window_), context_);
+        glFinish();
         SDL_GL_MakeCurrent(AsWindow(window_), nullptr);
         SDL_GL_DeleteContext(context_);
         context_ = nullptr;
