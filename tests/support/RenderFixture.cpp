@@ -82,6 +82,8 @@ void WriteSolidPng(const std::string& path, int width, int height, const Rgba& c
 RenderScene::RenderScene(int width, int height)
 {
     host.windowSize = Vector2D(static_cast<float>(width), static_cast<float>(height));
+    // First: a window that fails to open leaves no scratch folder and no changed directory behind.
+    Window(width, height);
     char pattern[] = "/tmp/kestrune_render_XXXXXX";
     folder_ = mkdtemp(pattern);
     fs::copy(SourceDir() + "/game/Shaders", folder_ + "/Shaders", fs::copy_options::recursive);
@@ -93,7 +95,6 @@ RenderScene::RenderScene(int width, int height)
     WriteSolidPng(folder_ + "/Sprites/assets/mouse_anim_cut.png", 10, 8, {255, 255, 255, 255});
     previousDirectory_ = fs::current_path().string();
     fs::current_path(folder_);
-    Window(width, height);
     glViewport(0, 0, width, height);
 }
 
