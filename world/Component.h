@@ -85,6 +85,9 @@ protected:
 
     template <class C, class... Args>
     void AddFunction(std::string name, void (C::*function)(Args...), std::vector<std::string> argumentNames = {}) {
+        if (functionRecipes_.empty()) {
+            functionRecipes_.reserve(kFirstFunctionsRoom);
+        }
         functionRecipes_.emplace_back(std::move(name), function, std::move(argumentNames));
     }
 
@@ -94,6 +97,9 @@ protected:
     void AddSavedValue(int* member);
 
 private:
+    // Room made at the first function, so that a component's few recipes are seldom moved.
+    static constexpr std::size_t kFirstFunctionsRoom = 4;
+
     void RegisterSaveState();
     template <typename T>
     bool Restore(const std::vector<T*>& members, const SavedValue<T>& saved, int entityId);

@@ -262,8 +262,15 @@ struct Pusher {
     static void Push(std::unique_ptr<ObjectField>& field) { field->Push(); }
 };
 
+// Room made at a group's first field: most objects register a few per group, and a regrown
+// list moves every name and help text again.
+constexpr std::size_t kFirstFieldsRoom = 4;
+
 template <typename M, typename C>
 void Append(std::vector<FieldDescriptor<M, C>>& list, const std::string& name, M* member, const std::string& help) {
+    if (list.empty()) {
+        list.reserve(kFirstFieldsRoom);
+    }
     list.push_back(FieldDescriptor<M, C>{name, help, member, C{}});
 }
 
