@@ -11,7 +11,7 @@ import os
 
 from level_xml import COLOUR_ARGUMENT, Callable, Event, Fields, Level, TOGGLE_INPUT_ARGUMENTS, component, \
     prefab_document, write_document
-from make_sprites import PLAYER_COLUMNS, player_sheet_states
+from make_sprites import ARM_SWINGS, PLAYER_COLUMNS, TORSO_STATES, player_sheet_states, sheet_states
 from sprite_canvas import png_size
 
 GAME = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "game")
@@ -30,15 +30,18 @@ SOUND_LOOP = "Sounds/Loop_Hum.ogg"
 SOUND_LAMP_SWITCH = "Sounds/Lamp_Switch.wav"
 SOUND_PAPER = "Sounds/Note_Paper.wav"
 SOUND_PUSH = "Sounds/Crate_Push.wav"
+SOUND_BALL_BOUNCE = "Sounds/Ball_Bounce.wav"
+SOUND_THROW = "Sounds/Player_Throw.wav"
 MUSIC_MENU = "Sounds/Music_Menu.ogg"
 MUSIC = {"Level0": "Sounds/Music_Level1.ogg", "Level1": "Sounds/Music_Level2.ogg"}
 
 MENU_SETTINGS = {"Level_Zoom": 1.0, "Brightness": 1.0, "Brightness_Draworder": 0,
                  "Max_Camera": (0.0, 0.0), "Min_Camera": (0.0, 0.0)}
 
-LAYER_WORLD, LAYER_PLAYER, LAYER_TRIGGER, LAYER_PROP = 0, 1, 2, 3
+LAYER_WORLD, LAYER_PLAYER, LAYER_TRIGGER, LAYER_PROP, LAYER_ENEMY = 0, 1, 2, 3, 4
+# Enemies stand on the world and pass through the player (touching it is reported all the same).
 LEVEL_COLLISIONS = [(LAYER_WORLD, LAYER_PLAYER), (LAYER_WORLD, LAYER_PROP), (LAYER_PLAYER, LAYER_PROP),
-                    (LAYER_PROP, LAYER_PROP)]
+                    (LAYER_PROP, LAYER_PROP), (LAYER_WORLD, LAYER_ENEMY)]
 
 
 def sprite(name):
@@ -406,7 +409,7 @@ PLAYER_FRAME_TIMES = {"idle": 12, "walk": 6, "push": 9, "pull": 9, "crouch_idle"
 PLAYER_SFXS = [("Sounds/Player_Crouch.wav", 0.6), ("Sounds/Player_Hurt.wav", 0.9),
                ("Sounds/Player_Interact.wav", 0.6), ("Sounds/Player_Pickup.wav", 0.7), (SOUND_USE, 0.6),
                ("Sounds/Breath_End.wav", 0.5)] + [(step, 0.6) for step in SOUND_FOOTSTEPS] + \
-              [(step, 0.5) for step in SOUND_SOFT_STEPS]
+              [(step, 0.5) for step in SOUND_SOFT_STEPS] + [(SOUND_THROW, 0.7)]
 PLAYER_LOOPS = [(SOUND_PUSH, 0.6), ("Sounds/Breath_Low.wav", 0.4), ("Sounds/Breath_High.wav", 0.6)]
 
 
@@ -444,14 +447,14 @@ def player_components():
             body((3.0, 7.0), LAYER_PLAYER, mass=1.0, Logic_Distance=False),
             component("Controller", **keys),
             component("Sound", SFXs=PLAYER_SFXS, LoopingSFXs=PLAYER_LOOPS),
-            component("Creator", Objects=["EnergyBall", "PlayerDeath", "PlayerHide"]),
+            component("Creator", Objects=["EnergyBall", "PlayerDeath", "PlayerHide", "PlayerTorso", "PlayerArm"]),
             component("Shadow", Size=(5.0, 1.4), Offset=(0.0, -3.5 * TILE_H), Tint=(0.0, 0.0, 0.0, 0.45),
                       Draw_Layer=5, Mesh_Transparency=True),
             component("Player", Start_Flipped=False, Walk_Speed=32.0, Crouch_Speed=16.0,
                       Walk_SoundID=0, CrouchWalk_SoundID=0, Push_SoundID=0,
                       Crouch_SoundID=sfx("Sounds/Player_Crouch.wav"), Hurt_SoundID=sfx("Sounds/Player_Hurt.wav"),
-                      Throw_SoundID=sfx(SOUND_USE), Interact_SoundID=sfx("Sounds/Player_Interact.wav"),
-                      Pickup_SoundID=sfx("Sounds/Player_Pickup.wav"), TorsoIdle_AnimID=0, TorsoThrow_AnimID=0,
+                      Throw_SoundID=sfx(SOUND_THROW), Interact_SoundID=sfx("Sounds/Player_Interact.wav"),
+                      Pickup_SoundID=sfx("Sounds/Player_Pickup.wav"), TorsoIdle_AnimID=TORSO_STATE_IDS["idle"], TorsoThrow_AnimID=TORSO_STATE_IDS["throw"],
                       Walk_Footsteps=footsteps, Crouch_Footsteps=soft_steps,
                       Walk_Footstep_Interval=0.35, Crouch_Footstep_Interval=0.5,
                       Toggle_Breath=True, Breath_Range=0.3, Low_Breath_Loop=1, High_Breath_Loop=2,
@@ -589,10 +592,92 @@ def socket_components():
     return [mesh(sprite("props/socket.png"), size_for(sprite("props/socket.png"), 3.0), 4), component("Socket")]
 
 
+BALL_MASS = 0.5
+# The aim line's flight runs on its own clock: 4.5 of its time units are one second of the physics'
+# gravity (0.98 against its 0.024525 per unit squared), so a throw force of velocity x mass / step,
+# scaled to that clock, sends the ball along the dots.
+BALL_THROW_ADJUST = round(BALL_MASS * 60.0 / (0.024525 / 0.49) ** 0.5, 1)
+
+
 def energy_ball_components():
+    """The energy ball: picked up, carried out of sight and thrown; it knocks as it bounces and
+    glows while it can be picked up."""
     return [mesh(sprite("props/energy_ball.png"), (2.0, 2.0), 6),
-            body((2.0, 2.0), LAYER_PROP, mass=0.5, HasGravity=True, Restituition=0.3),
-            component("Light", Tint=(0.4, 0.9, 1.0, 0.8), Range=0.1, Turned_On=True)]
+            body((2.0, 2.0), LAYER_PROP, mass=BALL_MASS, HasGravity=True, Restituition=0.3, Friction=0.6,
+                 Damping=1.0),
+            component("Light", Tint=(0.4, 0.9, 1.0, 0.8), Range=0.1, Turned_On=True),
+            component("Sound", SFXs=[(SOUND_BALL_BOUNCE, 0.7)]),
+            component("Pickup", Throw_Adjust=BALL_THROW_ADJUST, Bounce_SoundID=0, Enable_Pulse=False,
+                      Indicate_Trigger=[overlay_call((0.6, 1.0, 1.0, 0.35))],
+                      Stop_Indicate=[overlay_call((0.0, 0.0, 0.0, 0.0))])]
+
+
+def player_display_components(texture, columns, animator):
+    """An aiming display: a sheet beside the player, posed by the player while it aims."""
+    texture = sprite(texture)
+    height = 8.0 * png_size(os.path.join(GAME, texture))[1] / 192.0
+    return [mesh(texture, size_for(texture, height, columns), 6, Offset=(0.0, TILE_H / 2.0)), animator]
+
+
+TORSO_SHEET_STATES = sheet_states(TORSO_STATES)
+TORSO_STATE_IDS = {name: index for index, (name, _, _) in enumerate(TORSO_SHEET_STATES)}
+TORSO_FRAMES = sum(count for _, _, count in TORSO_SHEET_STATES)
+
+
+def player_torso_components():
+    return player_display_components("characters/player_torso.png", TORSO_FRAMES, component(
+        "Animator", Columns=TORSO_FRAMES, Rows=1, Frame_Time=16, Number_Of_Frames=TORSO_FRAMES,
+        States=[first for _, first, _ in TORSO_SHEET_STATES], Special_State_Times=[(1, 5)]))
+
+
+def player_arm_components():
+    """The throwing arm: held cocked while aiming, flung once when the throw is let go."""
+    return player_display_components("characters/player_arm.png", len(ARM_SWINGS), component(
+        "Animator", Columns=len(ARM_SWINGS), Rows=1, Frame_Time=6, Number_Of_Frames=len(ARM_SWINGS),
+        DoNotLoop=True, Pause_on_start=True, States=[0]))
+
+
+ENEMY_SHEET = sprite("characters/enemy.png")
+ENEMY_ALERT = sprite("characters/enemy_alert.png")
+ENEMY_SFXS = [("Sounds/Shade_Alert.wav", 0.8), ("Sounds/Shade_Attack.wav", 0.9)]
+ENEMY_HEIGHT = 8
+
+
+def enemy_alert_components():
+    """The marker over an enemy that has noticed something: it lasts the alert, then goes."""
+    return [mesh(ENEMY_ALERT, (2.0, 4.0), 12),
+            component("EventObject", CollideEnabled=False, InteractEnabled=False,
+                      InteractEvent=[Event("Wait", Duration=1.0), Event("Destroy_Object", Object_ID="")])]
+
+
+def patrolling_enemy_components(first_column, last_column):
+    """A shade walking between two columns, waiting at each end; it notices a player in front of it,
+    comes over, pounces and kills on touch."""
+    route = [(world_x(column), world_y(stand_row(FLOOR, ENEMY_HEIGHT))) for column in (first_column, last_column)]
+    return [mesh(ENEMY_SHEET, size_for(ENEMY_SHEET, ENEMY_HEIGHT, 4, 3), 6, Offset=(0.0, TILE_H / 2.0)),
+            component("Animator", Columns=4, Rows=3, Number_Of_Frames=12, States=[0, 4],
+                      Special_State_Times=[(0, 12), (1, 7)]),
+            body((4.0, 7.0), LAYER_ENEMY, mass=1.0, Logic_Distance=False),
+            component("Sound", SFXs=ENEMY_SFXS, LoopingSFXs=[("Sounds/Shade_Drag.wav", 0.5)], Distance_Limit=True,
+                      Distance=0.6),
+            component("Creator", Objects=["EnemyAlert"]),
+            component("AlertC", Alert_Prefab_Number=0, Alert_Duration=1.0, Alert_Size=(2.0, 4.0)),
+            component("Shadow", Size=(6.0, 1.4), Offset=(0.0, -3.5 * TILE_H), Tint=(0.0, 0.0, 0.0, 0.45),
+                      Draw_Layer=5, Mesh_Transparency=True),
+            component("EnemyPatrolR", Sound_Array=["PATROL-0", "ALERTED-0", "ATTACK-1"], Patrol_Positions=route,
+                      Attack_Speed=(8.0, 24.0), Attack_Range=0.04, Detection_Range=0.1, Linger_Duration=1.5,
+                      Investigation_Duration=1.0, Patrol_Duration=1.2, Patrol_Speed=0.06,
+                      Investigation_Speed=0.12)]
+
+
+def hiding_spot_components(prompt_tag):
+    """A wardrobe: hold the interact key at it to hide inside, release and press again to leave."""
+    texture = sprite("props/wardrobe.png")
+    height = 9.0
+    return [mesh(texture, size_for(texture, height), 4, Offset=(0.0, TILE_H / 2.0)),
+            body((5.0, height), LAYER_TRIGGER, blocking=False),
+            component("Interact", TargetID="", Has_Sound=False, **prompt_indication(prompt_tag)),
+            component("Hidable", Is_Environmental=True)]
 
 
 def player_pose_components(states, once):
@@ -600,7 +685,8 @@ def player_pose_components(states, once):
     return [player_frame(), player_animator(states, DoNotLoop=once)]
 
 
-PREFABS = {"PlayerDeath": lambda: player_pose_components(["death_back", "death_front"], True),
+PREFABS = {"PlayerTorso": player_torso_components, "PlayerArm": player_arm_components,
+           "EnemyAlert": enemy_alert_components, "PlayerDeath": lambda: player_pose_components(["death_back", "death_front"], True),
            "PlayerHide": lambda: player_pose_components(["hide_idle", "hide_walk"], False),
            "Lamp": lamp_components, "Crate": carried_crate_components, "SavePoint": save_point_components,
            "Note": note_components, "DoorPrompt": lambda: prompt_components(DOOR_PROMPT),
@@ -688,6 +774,10 @@ def level0():
     return level
 
 
+HIDING_SPOT_COLUMN = 35
+PATROL_ROUTE = (44, 60)  # Level1's shade walks under the platform, past the lamp between
+
+
 def level1():
     level = level_common("Level1", "backgrounds/sky_town.png", "backgrounds/town_far.png",
                          "backgrounds/town_near.png", 5)
@@ -702,6 +792,9 @@ def level1():
         lamp(level, column)
     platform(level, 40, 10, 14)
     level.place(cell(44, stand_row(15, 4)), "Crate", crate_components())
+    level.place(cell(HIDING_SPOT_COLUMN, stand_row(FLOOR, 9)), "Wardrobe", hiding_spot_components("HidePrompt"))
+    place_prompt(level, HIDING_SPOT_COLUMN, stand_row(FLOOR, 9) + 7, "HidePrompt")
+    level.place(cell(PATROL_ROUTE[0], stand_row(FLOOR, ENEMY_HEIGHT)), "Shade", patrolling_enemy_components(*PATROL_ROUTE))
     level.place(cell(64, stand_row(FLOOR, 4)), "Crate", carried_crate_components())
     level.place(cell(98, stand_row(FLOOR, 6)), "SavePoint", save_point_components())
     socket_pair(level, 134, 122, 16)

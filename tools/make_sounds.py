@@ -322,16 +322,16 @@ def chime():
     return fade_edges(normalise(out, 0.5))
 
 
+def shaped_noise(rng, seconds, low, high, level_at, peak):
+    """Band-passed noise (low..high Hz) whose level follows level_at(t)."""
+    grit = lowpass(highpass(noise(rng, seconds), low), high)
+    return normalise([v * level_at(i / RATE) for i, v in enumerate(grit)], peak)
+
+
 def scrape(rng):
     """A crate dragged over earth, one second that loops."""
-    seconds = 1.0
-    grit = lowpass(highpass(noise(rng, seconds), 120.0), 900.0)
-    out = []
-    for i, v in enumerate(grit):
-        t = i / RATE
-        judder = 0.7 + 0.3 * math.sin(TWO_PI * 9.0 * t) * math.sin(TWO_PI * 1.0 * t)
-        out.append(v * judder)
-    return normalise(out, 0.5)
+    return shaped_noise(rng, 1.0, 120.0, 900.0,
+                        lambda t: 0.7 + 0.3 * math.sin(TWO_PI * 9.0 * t) * math.sin(TWO_PI * 1.0 * t), 0.5)
 
 
 def lever(rng):
@@ -347,6 +347,41 @@ def lever(rng):
 
 
 # Music --------------------------------------------------------------------------------
+
+def whoosh(rng):
+    """A throw: air swept past, rising and falling."""
+    seconds = 0.35
+    air = highpass(noise(rng, seconds), 600.0)
+    n = len(air)
+    out = [v * math.sin(math.pi * i / n) ** 3 for i, v in enumerate(lowpass(air, 2400.0))]
+    return fade_edges(normalise(out, 0.45))
+
+
+def bounce(rng):
+    """The energy ball striking the ground: a soft knock with a glassy ring."""
+    ring = [v * 0.35 for v in pluck(midi(91), 0.25, 0.7, 12.0)]
+    return fade_edges(normalise(mix(tap(rng), ring, 0.004), 0.45))
+
+
+def shade_drag(rng):
+    """The shade dragging itself along, two seconds that loop: low rasping breath in steps."""
+    return shaped_noise(rng, 2.0, 90.0, 500.0, lambda t: 0.45 + 0.55 * math.sin(math.pi * ((t * 2.0) % 1.0)) ** 2,
+                        0.45)
+
+
+def growl(rng, seconds, pitch, peak):
+    """A shade noticing or striking: a rough falling moan under noise."""
+    n = int(seconds * RATE)
+    grit = lowpass(noise(rng, seconds), 1400.0)
+    out, phase = [], 0.0
+    for i in range(n):
+        t = i / RATE
+        phase += TWO_PI * pitch * (1.0 - 0.4 * t / seconds) / RATE
+        level = min(1.0, t / 0.05) * (1.0 - t / seconds)
+        tone = math.sin(phase) + 0.5 * math.sin(2.02 * phase) + 0.3 * math.sin(3.1 * phase)
+        out.append((tone * (0.6 + 0.4 * grit[i]) + 0.5 * grit[i]) * level)
+    return fade_edges(normalise(out, peak))
+
 
 def render_song(bpm, bars, chords, melody, rng, drums, bass_pattern, pad_gain=0.22):
     """chords: one (root, third, fifth) MIDI triad per bar; melody: (beat, note, beats) events;
@@ -430,6 +465,14 @@ def main():
         "Lamp_Switch.wav": lever(player_rng),
         "Note_Paper.wav": rustle(player_rng, 0.45, 3500.0, 0.4),
     }
+    shade_rng = random.Random(20261227)  # a third stream: the throw, the ball and the shade
+    effects.update({
+        "Player_Throw.wav": whoosh(shade_rng),
+        "Ball_Bounce.wav": bounce(shade_rng),
+        "Shade_Drag.wav": shade_drag(shade_rng),
+        "Shade_Alert.wav": growl(shade_rng, 0.9, 110.0, 0.6),
+        "Shade_Attack.wav": growl(shade_rng, 0.5, 170.0, 0.7),
+    })
     for name, samples in effects.items():
         write_wav(os.path.join(out_dir, name), samples)
     loops = [

@@ -464,6 +464,21 @@ def make_props():
     ball.circle(22, 20, 4, with_alpha(WHITE, 0.8))
     save(ball, "props/energy_ball.png")
 
+    wardrobe = Canvas(110, 190)
+    wardrobe.rect(6, 14, 104, 186, vertical(WOOD_L, WOOD_D, 14, 186))
+    wardrobe.polygon([(0, 16), (10, 2), (100, 2), (110, 16)], shade(WOOD, 0.8))
+    for x0 in (14, 58):
+        wardrobe.rect(x0, 26, x0 + 38, 170, vertical(WOOD, shade(WOOD_D, 0.9), 26, 170))
+        for y0 in (40, 100):
+            wardrobe.rect(x0 + 6, y0, x0 + 32, y0 + 48, with_alpha(WOOD_D, 0.6))
+    wardrobe.rect(53, 26, 57, 170, hexc("#0d0b10"))
+    for hx in (48, 62):
+        wardrobe.circle(hx, 98, 3, IRON_L)
+    wardrobe.rect(10, 176, 20, 190, WOOD_D)
+    wardrobe.rect(90, 176, 100, 190, WOOD_D)
+    wardrobe.outline(OUTLINE, 2)
+    save(wardrobe, "props/wardrobe.png")
+
 
 def lamp_switch(on):
     """A lever box on a post: lever down and a dark bulb, or lever up and the bulb lit."""
@@ -489,11 +504,14 @@ class Pose:
     """One frame of the player: `stride` in -1..1 swings the legs, `crouch` 0..1 lowers the body,
     `bob` lifts it in pixels, `lean` moves the shoulders and head forward (pixels), `arm` is the
     front arm's angle from hanging down (radians, forward positive), `both` puts the back hand
-    beside the front one (pushing and pulling), `peek` raises the head out of cover."""
+    beside the front one (pushing and pulling), `peek` raises the head out of cover. Without
+    `legs` and `front_arm` only the torso is drawn (the aiming display)."""
 
-    def __init__(self, bob=0.0, stride=0.0, crouch=0.0, lean=0.0, arm=0.0, both=False, peek=0.0):
+    def __init__(self, bob=0.0, stride=0.0, crouch=0.0, lean=0.0, arm=0.0, both=False, peek=0.0, legs=True,
+                 front_arm=True):
         self.bob, self.stride, self.crouch, self.lean = bob, stride, crouch, lean
         self.arm, self.both, self.peek = arm, both, peek
+        self.legs, self.front_arm = legs, front_arm
 
 
 def draw_player(c, pose):
@@ -503,7 +521,7 @@ def draw_player(c, pose):
     hip_y = 128 + crouch * 40 - pose.bob
     hip_x = 64
     leg = 56 - crouch * 22
-    for side, swing in ((0.85, pose.stride), (1.0, -pose.stride)):
+    for side, swing in ((0.85, pose.stride), (1.0, -pose.stride)) if pose.legs else ():
         ang = swing * 0.55
         knee = (hip_x + math.sin(ang) * leg * 0.5 + crouch * 10, hip_y + leg * 0.5)
         lift = max(0.0, -swing) * 8 * (1 - crouch * 0.6)
@@ -525,8 +543,9 @@ def draw_player(c, pose):
               vertical(CLOAK_L, CLOAK_D, shoulder_y, hem))
     c.polygon([(top_x - 20, shoulder_y), (top_x - 4, shoulder_y), (hip_x - 14, hem),
                (hip_x - 32, hem)], with_alpha(CLOAK_D, 0.7))
-    c.line(shoulder[0], shoulder[1], hand[0], hand[1], 11, CLOAK)
-    c.circle(hand[0], hand[1] + 2, 5.5, SKIN)
+    if pose.front_arm:
+        c.line(shoulder[0], shoulder[1], hand[0], hand[1], 11, CLOAK)
+        c.circle(hand[0], hand[1] + 2, 5.5, SKIN)
     head = (top_x + 4, shoulder_y - 20)
     c.polygon([(head[0] - 30, head[1] + 4), (head[0] - 8, head[1] - 24), (head[0] + 14, head[1] - 22),
                (head[0] + 26, head[1] + 4), (head[0] + 16, head[1] + 24), (head[0] - 14, head[1] + 24)],
@@ -582,14 +601,19 @@ def death_frames(backward):
     return frames
 
 
-def make_player():
+def pose_frames(states):
+    """One 128 x 192 frame of the player for each pose of the states, in order."""
     frames = []
-    for _, poses in PLAYER_STATES:
+    for _, poses in states:
         for pose in poses:
             c = Canvas(128, 192)
             draw_player(c, pose)
             frames.append(c)
-    frames += death_frames(True) + death_frames(False)
+    return frames
+
+
+def make_player():
+    frames = pose_frames(PLAYER_STATES) + death_frames(True) + death_frames(False)
     for c in frames:
         c.outline(OUTLINE, 2)
     save(sheet(frames, PLAYER_COLUMNS), "characters/player.png")
@@ -598,15 +622,52 @@ def make_player():
 PLAYER_COLUMNS = 8
 DEATH_FRAMES = 6
 
+# The aiming displays: the torso (idle, throw, armed idle) and the throwing arm (cocked, thrown).
+# Both are drawn facing left, since the displays show their sheets mirrored against the player.
+TORSO_STATES = [
+    ("idle", [Pose(lean=-4, legs=False, front_arm=False), Pose(bob=1.0, lean=-4, legs=False, front_arm=False)]),
+    ("throw", [Pose(lean=0, legs=False, front_arm=False), Pose(lean=8, legs=False, front_arm=False),
+               Pose(lean=10, legs=False, front_arm=False)]),
+    ("armed_idle", [Pose(lean=-4, legs=False, front_arm=False), Pose(bob=1.0, lean=-2, legs=False,
+                                                                     front_arm=False)]),
+]
+ARM_SWINGS = [-0.5, 0.9]  # radians from the aim line: cocked back, then flung forward
+ARM_SIZE = 96
+
+
+def make_player_displays():
+    frames = []
+    for c in pose_frames(TORSO_STATES):
+        c.outline(OUTLINE, 2)
+        frames.append(c.mirrored())
+    save(sheet(frames, len(frames)), "characters/player_torso.png")
+    arms = []
+    for swing in ARM_SWINGS:
+        # Shoulder at the centre, the arm along the aim line (pointing right, turned by the swing).
+        c = Canvas(ARM_SIZE, ARM_SIZE)
+        centre = ARM_SIZE / 2.0
+        hand = (centre + math.cos(swing) * 34, centre - math.sin(swing) * 34)
+        c.line(centre, centre, hand[0], hand[1], 11, CLOAK)
+        c.circle(hand[0], hand[1], 5.5, SKIN)
+        c.glow(hand[0], hand[1], 12, ENERGY, 0.5, 1.8)
+        c.outline(OUTLINE, 2)
+        arms.append(c.mirrored())
+    save(sheet(arms, len(arms)), "characters/player_arm.png")
+
+
+def sheet_states(states):
+    """(name, first frame, frame count) of each state of a display sheet."""
+    result, first = [], 0
+    for name, poses in states:
+        result.append((name, first, len(poses)))
+        first += len(poses)
+    return result
+
 
 def player_sheet_states():
     """(name, first frame, frame count) of each state of the player's sheet, the two falls last."""
-    states, first = [], 0
-    for name, count in [(n, len(p)) for n, p in PLAYER_STATES] + [("death_back", DEATH_FRAMES),
-                                                                  ("death_front", DEATH_FRAMES)]:
-        states.append((name, first, count))
-        first += count
-    return states
+    falls = [(name, [None] * DEATH_FRAMES) for name in ("death_back", "death_front")]
+    return sheet_states(PLAYER_STATES + falls)
 
 
 def draw_enemy(c, t, walk):
@@ -653,6 +714,13 @@ def make_enemy():
     for c in frames:
         c.outline(OUTLINE, 2)
     save(sheet(frames, 4), "characters/enemy.png")
+
+    alert = Canvas(48, 96)
+    alert.glow(24, 48, 24, EYE_RED, 0.6, 1.6)
+    alert.polygon([(15, 8), (33, 8), (28, 62), (20, 62)], vertical(hexc("#ffd0c0"), EYE_RED, 8, 62))
+    alert.circle(24, 78, 7, EYE_RED)
+    alert.outline(OUTLINE, 2)
+    save(alert, "characters/enemy_alert.png")
 
 
 # ---------------------------------------------------------------- HUD
@@ -951,7 +1019,7 @@ def make_skies():
 
 
 STEPS = [make_skies, make_basics, make_cursor, make_tiles, make_forest_layers, make_town_layers, make_decorations,
-         make_props, make_player, make_enemy, make_hud, make_menus, make_prompts, make_editor_icons,
+         make_props, make_player, make_player_displays, make_enemy, make_hud, make_menus, make_prompts, make_editor_icons,
          make_splash]
 
 
