@@ -79,7 +79,7 @@ TEST(PlayerLampRun, WalkingToTheSwitchAndPressingELightsTheLamp) {
         "1450 down E\n1456 up E\n"
         "1490 shot after.png\n"
         "1500 quit\n";
-    const GameRun::Result result = run.Start({}, script, GameRun::Options{true, 240, {}, {}});
+    const GameRun::Result result = run.Start({}, script);
     ASSERT_FALSE(result.timedOut);
     EXPECT_EQ(result.exitStatus, 0) << result.errors;
     for (const std::string& message : run.LogMessages()) {

@@ -35,7 +35,7 @@ TEST(LevelEventsRun, FallingCrateAndTimerEachBrightenTheLevel) {
         "1000 shot landed.png\n"
         "1250 shot timed.png\n"
         "1260 quit\n";
-    const GameRun::Result result = run.Start({}, script, GameRun::Options{true, 240, {}, {}});
+    const GameRun::Result result = run.Start({}, script);
     ASSERT_FALSE(result.timedOut);
     EXPECT_EQ(result.exitStatus, 0) << result.errors;
 

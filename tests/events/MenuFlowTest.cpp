@@ -58,7 +58,7 @@ TEST(MenuFlow, KeysLeadFromTheMainMenuIntoTheLevelAndBackAndOut) {
         "1300 tap DOWN\n"        // YES
         "1320 tap ENTER\n"
         "1600 quit\n";
-    const GameRun::Result result = run.Start({}, script, GameRun::Options{true, 240, {}, {}});
+    const GameRun::Result result = run.Start({}, script);
     ASSERT_FALSE(result.timedOut);
     EXPECT_EQ(result.exitStatus, 0) << result.errors;
     // Ended by the confirmed QUIT, not by the script's window close.

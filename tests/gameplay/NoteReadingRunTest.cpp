@@ -57,7 +57,7 @@ TEST(NoteReadingRun, PlayerReadsTheNoteByThePathPageByPage) {
                                "1020 tap E\n1030 shot page3.png\n" // the third page starts
                                "1040 tap E\n1050 tap E\n1060 shot closed.png\n"
                                "1070 quit\n";
-    const GameRun::Result result = run.Start({}, script, GameRun::Options{true, 240, {}, {}});
+    const GameRun::Result result = run.Start({}, script);
     ASSERT_FALSE(result.timedOut);
     ASSERT_EQ(result.exitStatus, 0) << result.errors;
 

@@ -19,7 +19,9 @@ class GameRun {
 public:
     struct Options {
         bool headless = true;
-        int timeoutSeconds = 240;
+        // Only a guard against a hung game: software-rendered runs beside a whole parallel suite
+        // take minutes, so it stays well above that and below ctest's own limit.
+        int timeoutSeconds = 600;
         // Extra variables, set after the ones above (so they can override them).
         std::vector<std::pair<std::string, std::string>> environment;
         // Programs put in front of the game's command line, e.g. {"/usr/bin/time", "-o", file}.
