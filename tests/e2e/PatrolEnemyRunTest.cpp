@@ -77,7 +77,7 @@ TEST(PatrolEnemyRun, TheShadeWalksOnScreenAndTouchingItKillsThePlayerAndRestarts
     }
     script += "1520 down D\n2020 up D\n"
               "2300 quit\n";
-    const GameRun::Result result = run.Start({}, script, GameRun::Options{true, 400, {}, {}});
+    const GameRun::Result result = run.Start({}, script);
     ASSERT_FALSE(result.timedOut);
     EXPECT_EQ(result.exitStatus, 0) << result.errors;
     const std::vector<std::string> messages = run.LogMessages();
