@@ -35,8 +35,6 @@ public:
     virtual void OnMessage2(ComponentMessage /*message*/) {}
     virtual void OnDestroy() {}
     virtual void DebugDraw() {}
-    // True for a kind that is only its type number so far: it keeps none of its fields.
-    virtual bool IsPlaceholder() const { return false; }
 
     ComponentType GetType() const { return type_; }
     void SetType(ComponentType type) { type_ = type; }

@@ -1,58 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iterator>
-
 #include "WorldTestSupport.h"
 #include "events/Event.h"
 #include "world/Component.h"
 #include "world/IdentifierC.h"
 
 namespace {
-
-// Kinds whose own code exists; every other kind is only its type number and name for now.
-bool IsBuiltComponent(ComponentType type) {
-    const ComponentType built[] = {
-        ComponentTypes::None,
-        ComponentTypes::Alert,
-        ComponentTypes::Animator,
-        ComponentTypes::Button,
-        ComponentTypes::ButtonManager,
-        ComponentTypes::Carry,
-        ComponentTypes::Controller,
-        ComponentTypes::Creator,
-        ComponentTypes::DebugController,
-        ComponentTypes::EnemyDistort,
-        ComponentTypes::EnemyDoll,
-        ComponentTypes::EnemyMother,
-        ComponentTypes::EnemyPatrolR,
-        ComponentTypes::EnemyStatic,
-        ComponentTypes::EventObject,
-        ComponentTypes::HUD,
-        ComponentTypes::Hidable,
-        ComponentTypes::Identifier,
-        ComponentTypes::Interact,
-        ComponentTypes::LevelTransit,
-        ComponentTypes::Light,
-        ComponentTypes::LineEmitter,
-        ComponentTypes::Mesh,
-        ComponentTypes::Notes,
-        ComponentTypes::NPC,
-        ComponentTypes::ParticleSystem,
-        ComponentTypes::Pickup,
-        ComponentTypes::Player,
-        ComponentTypes::Rigidbody,
-        ComponentTypes::Ripple,
-        ComponentTypes::SavePoint,
-        ComponentTypes::Shadow,
-        ComponentTypes::SimpleTimer,
-        ComponentTypes::Socket,
-        ComponentTypes::Sound,
-        ComponentTypes::Text,
-        ComponentTypes::Transform,
-    };
-    return std::find(std::begin(built), std::end(built), type) != std::end(built);
-}
 
 TEST(ComponentFactory, EveryNameMakesItsKind) {
     for (ComponentType type = 0; type < ComponentTypes::Count; ++type) {
@@ -61,7 +14,6 @@ TEST(ComponentFactory, EveryNameMakesItsKind) {
         std::unique_ptr<Component> component = CreateComponentNamed(name);
         ASSERT_NE(component, nullptr) << name;
         EXPECT_EQ(component->GetType(), type) << name;
-        EXPECT_EQ(component->IsPlaceholder(), !IsBuiltComponent(type)) << name;
         EXPECT_EQ(component->GetOwner(), nullptr);
         // A text box is disabled while it is closed.
         EXPECT_EQ(component->IsDisabled(), type == ComponentTypes::Notes) << name;
