@@ -6,6 +6,8 @@
 
 #include "core/FatalError.h"
 #include "core/Model.h"
+#include "events/Event.h"
+#include "world/Component.h"
 #include "world/FieldGroups.h"
 #include "world/XmlFile.h"
 
@@ -62,6 +64,20 @@ ConfigData::ConfigData(std::string filePath) : filePath_(std::move(filePath)) {
 }
 
 ConfigData::~ConfigData() = default;
+
+void ConfigData::ClearPickTargets() {
+    positionPickTarget = nullptr;
+    positionPickRelative = false;
+    entityIdPickTarget = nullptr;
+}
+
+void ConfigData::SetClipboardComponent(std::unique_ptr<Component> component) {
+    clipboardComponent_ = std::move(component);
+}
+
+void ConfigData::SetContextComponent(std::unique_ptr<Component> component) {
+    contextComponent_ = std::move(component);
+}
 
 void ConfigData::Load() {
     Logger& log = Model::Instance()->GetLogger();

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/PrivateConfig.h"
 #include "core/Vector2D.h"
 #include "world/Serializable.h"
+
+class Component;
+class Event;
 
 // The engine's configuration, kept in "SaveFile/Config.xml": read once at start-up, its live keys
 // (FullScreen, LoadingScreen, CameraSpeed) applied from their saved copies every frame, saved at
@@ -29,6 +34,17 @@ public:
     void ToggleFullScreen();
 
     const std::string& GetFilePath() const { return filePath_; }
+
+    // Disarms the position pick and the entity-id pick, for when what they point into goes away.
+    void ClearPickTargets();
+    // The field editors' event clipboard: owned copies, kept until replaced or the configuration goes.
+    std::vector<std::unique_ptr<Event>>& GetEventClipboard() { return eventClipboard_; }
+    // The editor's copied component and the component its context menu works on: owned copies,
+    // null when none; setting one deletes the one held before.
+    Component* GetClipboardComponent() const { return clipboardComponent_.get(); }
+    void SetClipboardComponent(std::unique_ptr<Component> component);
+    Component* GetContextComponent() const { return contextComponent_.get(); }
+    void SetContextComponent(std::unique_ptr<Component> component);
 
     int windowWidth = 1366;
     int windowHeight = 800;
@@ -59,4 +75,7 @@ private:
 
     std::string filePath_;
     bool fileRead_ = false;
+    std::vector<std::unique_ptr<Event>> eventClipboard_;
+    std::unique_ptr<Component> clipboardComponent_;
+    std::unique_ptr<Component> contextComponent_;
 };

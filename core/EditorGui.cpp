@@ -12,9 +12,17 @@ void ShowTooltip(const std::string& text) {
     }
 }
 
-void PushEditorId(int kind) {
+bool PushEditorId(int kind) {
     const int id = Model::Instance()->NextEditorId(kind);
-    if (id >= 0) {
-        ImGui::PushID(id);
+    if (id < 0) {
+        return false;
+    }
+    ImGui::PushID(id);
+    return true;
+}
+
+EditorIdScope::~EditorIdScope() {
+    if (pushed_) {
+        ImGui::PopID();
     }
 }

@@ -1,5 +1,6 @@
 #include "core/GameFolder.h"
 
+#include "core/BoundedCopy.h"
 #include "core/GamePath.h"
 #include "core/Model.h"
 
@@ -17,4 +18,11 @@ bool MakeRelativeToGameFolder(std::string& path) {
 bool MakeRelativeToGameFolder(const wchar_t* path, std::string& out) {
     out = WideToPath(path);
     return MakeRelativeToGameFolder(out);
+}
+
+bool MakeRelativeToGameFolder(const wchar_t* path, char (&out)[kPathBufferSize]) {
+    std::string relative;
+    const bool inside = MakeRelativeToGameFolder(path, relative);
+    CopyBounded(relative, out, kPathBufferSize);
+    return inside;
 }

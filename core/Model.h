@@ -70,6 +70,9 @@ public:
     // kind 0, 1 or 2: the next value of that GUI id counter (reset every frame to 1000, 2000, 3000);
     // -1 for any other kind.
     int NextEditorId(int kind);
+    // The three counters back to 1000, 2000, 3000: once a frame by the main loop (and by tests that
+    // drive GUI frames themselves), so that a widget keeps its id from frame to frame.
+    void ResetEditorIds();
 
     static ComponentFactoryMap& GetComponentFactories() { return ComponentFactories(); }
     static EventFactoryMap& GetEventFactories() { return EventFactories(); }
@@ -83,7 +86,6 @@ private:
     void SelectMainView();
     // One step of a pending music cross-fade, driving the current scene's music.
     void StepMusicCrossFade();
-    void ResetEditorIds();
 
     static Model* instance_;
 

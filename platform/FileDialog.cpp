@@ -4,11 +4,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 
 extern char** environ;
 
 namespace {
+
+// Names here are case-sensitive: "*.TXT" also offers "*.txt".
+std::string WithLowerCaseTwin(const std::string& pattern) {
+    std::string lower = pattern;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower == pattern ? pattern : pattern + " " + lower;
+}
 
 std::vector<std::string> DialogArguments(const std::string& title, const std::string& folder,
                                          const std::vector<std::pair<std::string, std::string>>& filters) {
@@ -18,7 +28,8 @@ std::vector<std::string> DialogArguments(const std::string& title, const std::st
     }
     for (const auto& [name, pattern] : filters) {
         // "*.*" means every file, also those without a dot.
-        args.push_back("--file-filter=" + name + " | " + (pattern == "*.*" ? std::string("*") : pattern));
+        const std::string patterns = pattern == "*.*" ? std::string("*") : WithLowerCaseTwin(pattern);
+        args.push_back("--file-filter=" + name + " | " + patterns);
     }
     return args;
 }

@@ -58,6 +58,9 @@ public:
     // Copies the cached values of a component of the same type into this one.
     void CopyFrom(const Component& source);
 
+    // The typed links to siblings in the order the constructor added them, each with its type and
+    // required flag.
+    const std::vector<std::unique_ptr<ComponentObjectBase>>& GetLinks() const { return links_; }
     // The registered callable functions in registration order, built on the first call.
     const std::vector<std::unique_ptr<GeneralCallableFunction>>& GetFunctions() const;
     // Entities this component spawned that its entity has not adopted yet.

@@ -2,40 +2,18 @@
 
 #include <imgui.h>
 
-#include <array>
-#include <string>
-
 #include "core/EditorGui.h"
 #include "world/ComponentType.h"
+#include "world/NameChoices.h"
 
 namespace {
 
+// Entries 1 to 36 of the component name table: "Add a Component" is no choice.
 constexpr int kChoices = ComponentTypes::Count - 1;
-
-// Entries 1 to 36 of the component name table, built once.
-const std::array<const char*, kChoices>& ChoiceNames() {
-    static const std::array<std::string, kChoices> texts = [] {
-        std::array<std::string, kChoices> names;
-        for (int i = 0; i < kChoices; ++i) {
-            names[i] = std::string(ComponentName(i + 1));
-        }
-        return names;
-    }();
-    static const std::array<const char*, kChoices> pointers = [] {
-        std::array<const char*, kChoices> names{};
-        for (int i = 0; i < kChoices; ++i) {
-            names[i] = texts[i].c_str();
-        }
-        return names;
-    }();
-    return pointers;
-}
 
 } // namespace
 
-bool ComponentTypeCombo(int& value) {
-    PushEditorId(0);
-    const bool changed = ImGui::Combo("", &value, ChoiceNames().data(), kChoices, kChoices);
-    ImGui::PopID();
-    return changed;
+bool DrawComponentTypeCombo(int& value) {
+    const EditorIdScope id(0);
+    return ImGui::Combo("", &value, NameChoices<ComponentName, 1, kChoices>().data(), kChoices, kChoices);
 }

@@ -10,6 +10,12 @@ namespace {
 
 void CopyEvents(const EventList& source, EventList& destination) {
     destination.clear();
+    AppendEventClones(source, destination);
+}
+
+} // namespace
+
+void AppendEventClones(const EventList& source, EventList& destination) {
     for (const std::unique_ptr<Event>& event : source) {
         std::unique_ptr<Event> copy = event != nullptr ? event->Clone() : nullptr;
         if (copy != nullptr) {
@@ -17,8 +23,6 @@ void CopyEvents(const EventList& source, EventList& destination) {
         }
     }
 }
-
-} // namespace
 
 EventListField::EventListField(std::string fieldName, EventList* fieldMember, std::string helpText)
     : ObjectField(std::move(fieldName), std::move(helpText)), member(fieldMember) {}

@@ -16,6 +16,9 @@ class Event;
 // The same list type as events/Event.h declares.
 using EventList = std::vector<std::unique_ptr<Event>>;
 
+// Appends a clone (Event::Clone) of every event of source to destination, in order.
+void AppendEventClones(const EventList& source, EventList& destination);
+
 class EventListField : public ObjectField {
 public:
     EventListField(std::string fieldName, EventList* fieldMember, std::string helpText);

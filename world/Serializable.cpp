@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 
+#include "core/BoundedCopy.h"
 #include "world/ComponentType.h"
 #include "world/FieldGroups.h"
 #include "world/FieldNumbers.h"
@@ -192,16 +193,7 @@ struct GroupWriter {
 };
 
 // Text caches hold at most 259 bytes; a longer member is cut at a character boundary.
-void CopyText(const std::string& from, FieldText& to) {
-    std::size_t length = std::min(from.size(), kFieldTextSize - 1);
-    if (length < from.size()) {
-        while (length > 0 && (static_cast<unsigned char>(from[length]) & 0xC0) == 0x80) {
-            --length;
-        }
-    }
-    to.fill('\0');
-    std::memcpy(to.data(), from.data(), length);
-}
+void CopyText(const std::string& from, FieldText& to) { CopyBounded(from, to.data(), to.size()); }
 
 void CopyValue(const std::string& from, FieldText& to) { CopyText(from, to); }
 void CopyValue(const FieldText& from, std::string& to) { to = from.data(); }

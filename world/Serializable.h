@@ -42,6 +42,13 @@ public:
     // Pulls every cached sound entry, so that its own caches hold its current values.
     void PullSoundStructs();
 
+    // The editor widgets of every field, inside the current GUI window: the entity-id fields, then
+    // DrawFields; commits (Push) when a widget reported a change. Defined with the field editors.
+    void DrawEditor();
+    // One widget per field of the 17 lists, in group and registration order, on the caches; sets
+    // changed when a reporting widget (a chosen file, a changed colour) reports a change.
+    static void DrawFields(bool& changed, FieldLists& fields);
+
     FieldLists& GetFields() { return fields_; }
     const FieldLists& GetFields() const { return fields_; }
     std::vector<FieldDescriptor<int>>& GetObjectIdFields() { return objectIdFields_; }

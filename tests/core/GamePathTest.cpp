@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -93,6 +94,21 @@ TEST_F(GameFolderScratch, MakeRelativeComparesComponentsNotText) {
         EXPECT_NE(history.back().find("ERROR:: Cannot add from files outside of the game folder!\n"),
                   std::string::npos);
     }
+}
+
+TEST_F(GameFolderScratch, FixedBufferFormGivesTheRelativePathOrAnEmptyBuffer) {
+    const std::string game = fs::current_path().string();
+    const std::wstring wideGame(game.begin(), game.end());
+    struct {
+        char buffer[kPathBufferSize];
+        char after[4];
+    } out;
+    std::memset(&out, 'x', sizeof out);
+    EXPECT_TRUE(MakeRelativeToGameFolder((wideGame + L"\\SaveFile\\Levels\\b.xml").c_str(), out.buffer));
+    EXPECT_STREQ(out.buffer, "SaveFile/Levels/b.xml");
+    EXPECT_FALSE(MakeRelativeToGameFolder(L"/tmp/elsewhere.xml", out.buffer));
+    EXPECT_STREQ(out.buffer, "");
+    EXPECT_EQ(std::string(out.after, sizeof out.after), "xxxx");
 }
 
 TEST_F(GameFolderScratch, ListingIsSortedAndMissingFolderIsEmpty) {

@@ -36,7 +36,7 @@ TEST_F(ComponentTypeComboTest, ValuesUntouchedWithoutAPickAlsoOutsideTheList) {
     for (int value : {-1, 0, 21, 35, 36, 999}) {
         int shown = value;
         bool changed = true;
-        GuiFrame([&] { changed = ComponentTypeCombo(shown); });
+        GuiFrame([&] { changed = DrawComponentTypeCombo(shown); });
         EXPECT_FALSE(changed);
         EXPECT_EQ(shown, value);
     }
