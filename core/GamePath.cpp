@@ -76,6 +76,12 @@ bool IsInsideGameFolder(const std::string& path, const std::string& folder) {
     return RelativeToFolder((fs::path(folder) / candidate).string(), folder, relative);
 }
 
+bool IsPlainName(const std::string& name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    });
+}
+
 std::string ToForwardSlashes(const std::string& path) {
     std::string result = path;
     std::replace(result.begin(), result.end(), '\\', '/');

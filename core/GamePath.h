@@ -12,6 +12,9 @@ bool IsInsideGameFolder(const std::string& path, const std::string& folder = "."
 // When path lies inside folder (compared by canonical components), out is the path relative to it.
 bool RelativeToFolder(const std::string& path, const std::string& folder, std::string& out);
 
+// A name that may become a file or element name: letters, digits, "_" and "-" only, not empty.
+bool IsPlainName(const std::string& name);
+
 std::string ToForwardSlashes(const std::string& path);
 // At most 260 wide characters through the C library's multibyte conversion, "\" turned into "/";
 // empty when the text cannot be converted.

@@ -4,6 +4,8 @@
 #include "core/Exception.h"
 #include "core/KeyEventDispatcher.h"
 #include "core/ScreenMapping.h"
+#include "editor/ConsoleLog.h"
+#include "editor/LevelEditor.h"
 #include "platform/Clock.h"
 #include "platform/Headless.h"
 #include "render/Camera.h"
@@ -48,8 +50,9 @@ void Model::Destroy() {
     }
 }
 
-Model::Model() : frameClock_(IsHeadlessRun()) {
+Model::Model() : frameClock_(IsHeadlessRun()), consoleLog_(std::make_unique<ConsoleLog>(logger_)) {
     debugSettings_.editorMode = EngineConfiguration::Instance().IsEditorMode();
+    window_.GetHooks().fileDropped = [this](const std::string& path) { editorHistory_.SetDroppedFile(path); };
     window_.GetHooks().focusChanged = [this](bool focused) { focused ? audio_.ResumeAll() : audio_.PauseAll(); };
     physics_.SetEdgeGate([this](bool open) { input_.SetEdgeGate(open); });
     physics_.SetLogicRange([this](const Vector2D& position) {
@@ -96,8 +99,7 @@ void Model::Init() {
 
     start = TickMilliseconds();
     if (debugSettings_.editorMode) {
-        // Until the level editor state exists, editor mode runs with no state: an empty window.
-        logger_.Log(true, 1, "The level editor is not part of this build.");
+        stateManager_.PushState(std::make_unique<LevelEditor>());
     } else {
         stateManager_.PushState(std::make_unique<SplashScreen>());
     }
@@ -131,6 +133,7 @@ void Model::RunFrame() {
     frameClock_.StartFrame();
     window_.PumpMessages();
     FeedGuiMouse();
+    FeedWheel();
     // The GUI needs a positive delta time, also while the game is paused.
     gui_.NewFrame(frameClock_.GetDeltaTime(), static_cast<float>(window_.GetWidth()),
                   static_cast<float>(window_.GetHeight()));
@@ -187,6 +190,13 @@ void Model::FeedGuiMouse() {
     }
     mouse.ctrl = input_.IsKeyHeld(17);
     FeedImGuiMouse(input_.GetClientCursorPosition(), window_.GetSize(), mouse);
+}
+
+void Model::FeedWheel() {
+    // The window hands every step to the GUI and keeps the game's share while no GUI window is under the mouse.
+    if (!input_.IsGuiHovered()) {
+        input_.AddMouseWheel(window_.TakeMouseWheel());
+    }
 }
 
 void Model::PostFloatingText(const std::string& text) {

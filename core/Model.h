@@ -12,6 +12,7 @@
 #include "core/Logger.h"
 #include "core/TimingBuckets.h"
 #include "core/Window.h"
+#include "editor/EditorHistory.h"
 #include "physics/UPhysics.h"
 #include "render/EngineRenderHost.h"
 #include "render/FloatingTextList.h"
@@ -21,6 +22,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+
+class ConsoleLog;
 
 // The engine object: owner of every engine service, reached everywhere through Model::Instance.
 // Instance builds the members only; the entry point then calls Open, Init and Run.
@@ -60,6 +63,9 @@ public:
     LevelStats& GetLevelStats() { return levelStats_; }
     TimingBuckets& GetTimingBuckets() { return buckets_; }
     std::uint64_t& GetFrameTimeTotal() { return frameTimeTotal_; }
+    ConsoleLog& GetConsoleLog() { return *consoleLog_; }
+    // The level editor's block: undo snapshots, the pending action, the dropped-file path.
+    EditorHistory& GetEditorHistory() { return editorHistory_; }
 
     // 0 while paused, else the frame clock's delta time.
     float GetDeltaTime() const;
@@ -84,6 +90,8 @@ private:
     void RunFrame();
     void FeedGuiMouse();
     void SelectMainView();
+    // The wheel steps made over the game (not over a GUI window) reach Input.
+    void FeedWheel();
     // One step of a pending music cross-fade, driving the current scene's music.
     void StepMusicCrossFade();
 
@@ -107,7 +115,9 @@ private:
     std::unique_ptr<Graphics> graphics_;
     std::unique_ptr<FloatingTextList> floatingTexts_;
     int editorIds_[3] = {1000, 2000, 3000};
+    std::unique_ptr<ConsoleLog> consoleLog_;
     GlobalState globalState_;
     ConfigData config_;
+    EditorHistory editorHistory_;
     LevelStats levelStats_;
 };

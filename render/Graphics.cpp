@@ -199,6 +199,11 @@ void Graphics::DrawAllViews()
     Unbind();
 }
 
+void Graphics::SetClearColour(const Vector4& colour)
+{
+    glClearColor(colour.x, colour.y, colour.z, colour.w);
+}
+
 void Graphics::DrawCursor()
 {
     cursor_->Draw(host_.CursorClient(), programs_->nolighting.get());

@@ -55,6 +55,8 @@ public:
     void DrawCursor();
     void Resize(int width, int height);
     void SetVSync(bool on);
+    // The colour every later frame starts from.
+    void SetClearColour(const Vector4& colour);
     bool GetVSync() const { return vsync_; }
 
     void SetCurrentView(unsigned index);

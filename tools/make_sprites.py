@@ -75,10 +75,14 @@ def label(c, cx, y, text, cell, colour, shadow=OUTLINE, spacing=1):
 def make_basics():
     save(Canvas(4, 4), "invisible.png")
 
-    grid = Canvas(32, 32, WHITE)
+    # One grid cell: a faint fill inside a solid border, so that a whole grid of them stays see-through.
+    grid = Canvas(32, 32, (1.0, 1.0, 1.0, 0.15))
     for i in range(32):
-        for x, y in ((i, 0), (i, 31), (0, i), (31, i)):
-            grid.r[y * 32 + x] = grid.g[y * 32 + x] = grid.b[y * 32 + x] = 0.72
+        for d in range(2):
+            for x, y in ((i, d), (i, 31 - d), (d, i), (31 - d, i)):
+                k = y * 32 + x
+                grid.r[k] = grid.g[k] = grid.b[k] = 0.85
+                grid.a[k] = 1.0
     save(grid, "gridbox.png")
 
     circle = Canvas(64, 64)

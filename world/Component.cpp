@@ -71,6 +71,14 @@ void Component::Unlink(ComponentType type) {
     }
 }
 
+void Component::UnlinkAll(ComponentType type) {
+    for (const std::unique_ptr<ComponentObjectBase>& link : links_) {
+        if (link->Type() == type) {
+            link->Reset();
+        }
+    }
+}
+
 void Component::RunEvents(const EventList& list) {
     if (owner_ != nullptr) {
         owner_->RunEvents(list);

@@ -49,6 +49,8 @@ public:
     void LinkComponents(const std::vector<Component*>& siblings);
     // Resets the first link of the type, required or not.
     void Unlink(ComponentType type);
+    // Resets every link of the type.
+    void UnlinkAll(ComponentType type);
     // Hands one of this component's event lists to the owner's queue.
     void RunEvents(const EventList& list);
 

@@ -50,6 +50,20 @@ std::optional<float> ParseFieldFloat(const char* text) {
 
 std::optional<int> ParseFieldInt(const char* text) { return ParseNumber<int>(text, 10); }
 
+std::optional<int> ParseStrictInt(const char* text) {
+    if (!text || *text == '\0') {
+        return std::nullopt;
+    }
+    const char* digits = text[0] == '+' ? text + 1 : text;
+    int value = 0;
+    const char* end = text + std::strlen(text);
+    const auto [stop, error] = std::from_chars(digits, end, value);
+    if (error != std::errc() || stop != end || stop == digits) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 std::optional<bool> ParseFieldBool(const char* text) {
     if (const std::optional<int> number = ParseFieldInt(text)) {
         return *number != 0;

@@ -8,6 +8,8 @@
 // prefix is taken and the rest ignored; no number gives nothing.
 std::optional<float> ParseFieldFloat(const char* text);
 std::optional<int> ParseFieldInt(const char* text);
+// The whole text as a decimal int (an optional sign, then digits only, in range); nothing otherwise.
+std::optional<int> ParseStrictInt(const char* text);
 // An int (non-zero is true), otherwise exactly "true" or "false".
 std::optional<bool> ParseFieldBool(const char* text);
 

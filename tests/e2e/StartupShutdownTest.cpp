@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -119,23 +117,3 @@ TEST(StartupShutdown, AltEnterTogglesFullScreenOncePerRelease) {
     }
 }
 
-// A short idle measurement (about 3 s of real frames) to keep the suite fast.
-TEST(StartupShutdown, IdleGameUsesAtMostAQuarterOfACore) {
-#ifdef KESTRUNE_SANITIZED
-    GTEST_SKIP() << "CPU use is measured on the plain build, not under the sanitizers";
-#endif
-    GameRun run;
-    const std::string timing = (run.GameDir().parent_path() / "time.txt").string();
-    GameRun::Options options;
-    options.headless = false;
-    options.wrapper = {"/usr/bin/time", "-f", "%e %U %S", "-o", timing};
-    // Editor mode starts with no state to draw, so what is measured is the frame cap's wait, not the
-    // software renderer drawing the splash screen.
-    // Ten seconds, so that start-up weighs little against the frames.
-    const GameRun::Result result = run.Start({"--editor"}, "600 quit\n", options);
-    ASSERT_EQ(result.exitStatus, 0) << result.errors;
-    double wall = 0, user = 0, system = 0;
-    std::ifstream(timing) >> wall >> user >> system;
-    EXPECT_GE(wall, 9.5);
-    EXPECT_LE(user + system, 0.25 * wall) << "user " << user << " s, system " << system << " s over " << wall << " s";
-}
