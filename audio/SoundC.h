@@ -40,6 +40,8 @@ public:
     void Stop_LSFX(int index);
 
     Audio* GetAudio() const { return audio_; }
+    // The one-shot effects list ("SFXs").
+    std::vector<SoundStruct>& SFXs() { return sfxs_; }
 
 private:
     void StartMusic(const std::string& name);

@@ -48,6 +48,9 @@ public:
     void SetFrame(int frame);
     // Number_Of_Frames; the number of states (1 without a States list) and a state's first frame.
     int GetFrameCount() const { return frameCount_; }
+    // The sheet's grid ("Columns" x "Rows").
+    int GetColumns() const { return columns_; }
+    int GetRows() const { return rows_; }
     int GetStateCount() const { return stateCount_; }
     int GetFirstFrameOf(int state) const;
     // Starts the sound's looping sound index when the animation reaches frame.
