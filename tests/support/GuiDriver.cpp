@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr float kWidth = 1200.0f;
-constexpr float kHeight = 4000.0f;
-
 // Within half a pixel.
 bool Near(float a, float b) { return std::fabs(a - b) < 0.5f; }
 bool SameUv(ImVec2 a, ImVec2 b) { return std::fabs(a.x - b.x) < 1e-6f && std::fabs(a.y - b.y) < 1e-6f; }
@@ -46,13 +43,15 @@ void EachQuad(const ImDrawList& list, Quad&& quad) {
 
 } // namespace
 
-GuiDriver::GuiDriver() : previous_(ImGui::GetCurrentContext()) {
+GuiDriver::GuiDriver(ImVec2 display) : display_(display) {
+    // The engine object makes its own context first; that one is current again afterwards.
     Model::Instance();
+    previous_ = ImGui::GetCurrentContext();
     context_ = ImGui::CreateContext();
     ImGui::SetCurrentContext(context_);
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
-    io.DisplaySize = ImVec2(kWidth, kHeight);
+    io.DisplaySize = display_;
     io.DeltaTime = 1.0f / 60.0f;
     unsigned char* pixels = nullptr;
     int width = 0;
@@ -70,7 +69,7 @@ void GuiDriver::Frame(const Draw& draw) {
     Model::Instance()->ResetEditorIds();
     ImGui::NewFrame();
     ImGui::SetNextWindowPos(ImVec2(0, 0));
-    ImGui::SetNextWindowSize(ImVec2(kWidth, kHeight));
+    ImGui::SetNextWindowSize(display_);
     ImGui::Begin("Fields", nullptr, ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoMove);
     draw();
     ImGui::End();

@@ -17,7 +17,8 @@ class GuiDriver {
 public:
     using Draw = std::function<void()>;
 
-    GuiDriver();
+    // A display of width x height pixels, all of it the one window.
+    explicit GuiDriver(ImVec2 display = ImVec2(1200.0f, 4000.0f));
     ~GuiDriver();
     GuiDriver(const GuiDriver&) = delete;
     GuiDriver& operator=(const GuiDriver&) = delete;
@@ -47,6 +48,7 @@ private:
     };
     std::vector<TextRun> ReadTexts() const;
 
-    ImGuiContext* context_;
-    ImGuiContext* previous_;
+    ImVec2 display_;
+    ImGuiContext* context_ = nullptr;
+    ImGuiContext* previous_ = nullptr;
 };
