@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Model.h"
 #include "support/GuiDriver.h"
 #include "world/ListFieldEditor.h"
 #include "world/Serializable.h"
@@ -64,6 +65,29 @@ TEST(ListFieldEditor, ATypedSizeIsClampedAndNeverNegative) {
     EXPECT_EQ(lists.GetFields().intLists[0].cache.size(), static_cast<std::size_t>(kMaxEditedListSize));
     TypeSize(gui, draw, 0, "-5");
     EXPECT_TRUE(lists.GetFields().intLists[0].cache.empty());
+}
+
+// A route of points, as a patrol holds it.
+class Route final : public Serializable {
+public:
+    Route() { AddField("Points", &points, ""); }
+    std::vector<Vector2D> points{Vector2D(1.0f, 2.0f)};
+};
+
+TEST(ListFieldEditor, AResizeDisarmsAPickThatMayPointIntoTheList) {
+    Route route;
+    route.Pull();
+    GuiDriver gui;
+    const GuiDriver::Draw draw = [&] { route.DrawEditor(); };
+    gui.Frame(draw);
+    const std::vector<ImVec2> icons = gui.ImageCentres();
+    ASSERT_EQ(icons.size(), 2u);
+    gui.Click(icons[0], draw);
+    ConfigData& config = Model::Instance()->GetConfig();
+    ASSERT_EQ(config.positionPickTarget, &route.GetFields().vec2dLists[0].cache[0]);
+    TypeSize(gui, draw, 0, "40");
+    EXPECT_EQ(route.GetFields().vec2dLists[0].cache.size(), 40u);
+    EXPECT_EQ(config.positionPickTarget, nullptr);
 }
 
 TEST(ListFieldEditor, ListsReadLongerThanTheLimitKeepTheirElements) {
