@@ -12,13 +12,24 @@
 
 namespace {
 
+// A new element's own caches, where it has any, start as its default values: a sound entry's are
+// committed while it is edited, and unpulled they would set its volume to 0.
+template <typename T>
+void PrepareNewElement(T& /*element*/) {}
+void PrepareNewElement(SoundStruct& element) { element.Pull(); }
+
 // Elements removed or moved by a resize may be what a pick was armed on.
 template <typename T>
 void ResizeList(std::vector<T>& list, int size) {
     const std::size_t wanted = EditedListSize(size, list.size());
-    if (wanted != list.size()) {
-        Model::Instance()->GetConfig().ClearPickTargets();
-        list.resize(wanted);
+    if (wanted == list.size()) {
+        return;
+    }
+    Model::Instance()->GetConfig().ClearPickTargets();
+    const std::size_t kept = std::min(wanted, list.size());
+    list.resize(wanted);
+    for (std::size_t i = kept; i < wanted; ++i) {
+        PrepareNewElement(list[i]);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "render/MeshC.h"
 #include "render/ShadowC.h"
 #include "world/Component.h"
+#include "world/ComponentLists.h"
 #include "world/Entity.h"
 #include "world/IdentifierC.h"
 
@@ -115,6 +116,38 @@ TEST(ComponentCopies, CopyFromTakesCachedValuesOfTheSameTypeOnly) {
     EXPECT_EQ(log.CountContaining("ERROR:: Cannot copy data from a component of a different type!"), 1);
     EXPECT_EQ(AsIdentifier(*target).id, "Lamp");
     EXPECT_TRUE(target->IsDisabled());
+}
+
+TEST(ComponentLists, FindTakesTheFirstOfTheTypeAndCloneKeepsOrderAndEditedValues) {
+    auto door = Make(ComponentTypes::Identifier);
+    AsIdentifier(*door).id = "Door";
+    door->Pull();
+    auto mesh = Make(ComponentTypes::Mesh);
+    auto lamp = Make(ComponentTypes::Identifier);
+    AsIdentifier(*lamp).id = "Lamp";
+    lamp->Pull();
+    const std::vector<Component*> components = {mesh.get(), door.get(), lamp.get()};
+
+    EXPECT_EQ(FindComponentByType(ComponentTypes::Identifier, components), door.get());
+    EXPECT_EQ(FindComponentByType(ComponentTypes::Light, components), nullptr);
+    EXPECT_EQ(FindComponentByType(ComponentTypes::Mesh, {}), nullptr);
+
+    const std::vector<std::unique_ptr<Component>> clones = CloneComponents(components);
+    ASSERT_EQ(clones.size(), 3u);
+    EXPECT_EQ(clones[0]->GetType(), ComponentTypes::Mesh);
+    EXPECT_EQ(AsIdentifier(*clones[1]).id, "Door");
+    EXPECT_EQ(AsIdentifier(*clones[2]).id, "Lamp");
+    EXPECT_NE(clones[1].get(), door.get());
+}
+
+TEST(ComponentLinks, AreListedWithTheirTypeAndRequiredFlag) {
+    LinkingC linking;
+    const auto& links = linking.GetLinks();
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_EQ(links[0]->Type(), ComponentTypes::Mesh);
+    EXPECT_TRUE(links[0]->IsRequired());
+    EXPECT_EQ(links[1]->Type(), ComponentTypes::Shadow);
+    EXPECT_FALSE(links[1]->IsRequired());
 }
 
 // Saving and loading every kind gives the same XML again; kinds with fields keep their values.
