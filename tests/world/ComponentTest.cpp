@@ -130,7 +130,7 @@ TEST(ComponentLists, FindTakesTheFirstOfTheTypeAndCloneKeepsOrderAndEditedValues
 
     EXPECT_EQ(FindComponentByType(ComponentTypes::Identifier, components), door.get());
     EXPECT_EQ(FindComponentByType(ComponentTypes::Light, components), nullptr);
-    EXPECT_EQ(FindComponentByType(ComponentTypes::Mesh, {}), nullptr);
+    EXPECT_EQ(FindComponentByType(ComponentTypes::Mesh, std::vector<Component*>{}), nullptr);
 
     const std::vector<std::unique_ptr<Component>> clones = CloneComponents(components);
     ASSERT_EQ(clones.size(), 3u);
