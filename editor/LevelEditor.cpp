@@ -65,6 +65,10 @@ void LevelEditor::LoadRequestedLevel() {
     if (editor_->LoadLevel(path)) {
         model.GetConfig().privateMembers.defaultDirectory = path;
         editor_->SetLevelPath(path);
+    } else {
+        // The path shown stays the level being edited, so that the next save does not write over the
+        // file that was refused.
+        editor_->SetLevelPath(global.editorLevelPath);
     }
     ClearSceneRequest(global);
 }

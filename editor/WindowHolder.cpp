@@ -62,7 +62,8 @@ template <class Owner>
 void WindowHolder<Owner>::DrawWindows(const std::vector<GuiWindow*>& openWindows) {
     const std::string prefix = Prefix();
     if (openWindows.size() == 1) {
-        const std::string heading = prefix + GetName();
+        // The open window's own title: the group's name is its first window's, which may be closed.
+        const std::string heading = prefix + openWindows.front()->GetTitle();
         ImGui::TextUnformatted(heading.c_str());
         ImGui::Separator();
         openWindows.front()->Draw(owner_);

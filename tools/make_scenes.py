@@ -9,7 +9,8 @@ events, while the button manager tagged "MenuManager" is muted behind them.
 """
 import os
 
-from level_xml import COLOUR_ARGUMENT, Callable, Event, Fields, Level, TOGGLE_INPUT_ARGUMENTS, component, \
+from level_xml import COLOUR_ARGUMENT, DECORATION_FIELDS, Callable, Element, Event, Fields, Level, \
+    TOGGLE_INPUT_ARGUMENTS, component, \
     prefab_document, write_document
 from make_sprites import ARM_SWINGS, PLAYER_COLUMNS, TORSO_STATES, player_sheet_states, sheet_states
 from sprite_canvas import png_size
@@ -802,6 +803,21 @@ def level1():
     return level
 
 
+def editor_palettes():
+    """The level editor's decoration palettes: templates to place in the background and foreground layers."""
+    root = Element("Root")
+    palettes = (("ForegroundLayer", 8, ("grass_front", "bush_front", "vines_front", "fog")),
+                ("BackgroundLayer", 2, ("tree_dead", "fence", "signpost")))
+    for layer_name, depth, names in palettes:
+        layer = root.add(Element(layer_name))
+        entries = [dict(Name="None", Texture=sprite("invisible.png"), Depth=8)]
+        entries += [dict(Name=name, Texture=sprite("decor/%s.png" % name), Scale=size_for(sprite("decor/%s.png" % name), 8.0),
+                         Depth=depth) for name in names]
+        for i, values in enumerate(entries):
+            DECORATION_FIELDS.write(layer.add(Element("Item%d" % i)), values)
+    return root
+
+
 def empty_level():
     return Level(MENU_SETTINGS)
 
@@ -820,6 +836,7 @@ def main():
         write_document(os.path.join(SAVE, "AlphaLevels", name + ".xml"), empty_level().document())
     for name, build in PREFABS.items():
         write_document(os.path.join(SAVE, "Prefabs", name + ".xml"), prefab_document(name, build()))
+    write_document(os.path.join(SAVE, "EditorLayers.xml"), editor_palettes())
     print("wrote %d scenes and %d prefabs" % (len(SCENES), len(PREFABS)))
 
 
