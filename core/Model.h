@@ -45,6 +45,8 @@ public:
     void Init();
     // The main loop: until the window or the state stack stops running.
     void Run();
+    // One frame of the main loop (benchmarks drive frames one by one).
+    void RunFrame();
 
     Logger& GetLogger() { return logger_; }
     DebugSettings& GetDebugSettings() { return debugSettings_; }
@@ -87,7 +89,6 @@ private:
     Model();
     ~Model();
 
-    void RunFrame();
     void FeedGuiMouse();
     void SelectMainView();
     // The wheel steps made over the game (not over a GUI window) reach Input.

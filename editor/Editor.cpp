@@ -82,7 +82,21 @@ bool Editor::IsShortcutReleased(int key) const {
 
 bool Editor::IsCtrlShortcutReleased(int key) const { return !guiActive && input_.IsCtrlComboReleased(key); }
 
+void Editor::NoteSelectedCells() {
+    for (const EditorObject* object : selection) {
+        editedCells_.push_back(object->GetId());
+    }
+}
+
+std::vector<unsigned> Editor::TakeEditedCells() {
+    NoteSelectedCells();
+    std::vector<unsigned> cells;
+    cells.swap(editedCells_);
+    return cells;
+}
+
 void Editor::Update() {
+    NoteSelectedCells();
     guiHovered = input_.IsGuiHovered();
     guiActive = ImGui::IsAnyItemActive();
     UpdateCursorAndZoom();
@@ -103,6 +117,7 @@ void Editor::Update() {
         break;
     }
     SetLayer();
+    NoteSelectedCells();
     audio.Update(true);
 }
 

@@ -82,6 +82,10 @@ public:
     bool IsShortcutReleased(int key) const;
     bool IsCtrlShortcutReleased(int key) const;
 
+    // The cells selected at some time since the last call: the field editors change their objects without
+    // telling them, so these count as changed.
+    std::vector<unsigned> TakeEditedCells();
+
     Vector4 GetBackgroundColour() const { return backgroundColour; }
     GameSettings* GetGameSettings() const { return gameSettings_; }
     EditorWindows& GetWindows() { return windows_; }
@@ -125,8 +129,11 @@ private:
     // The prefab entry being placed, or null.
     PrefabEntry* PlacingEntry();
 
+    void NoteSelectedCells();
+
     Input& input_;
     Vector2D normalisedCursor_;
+    std::vector<unsigned> editedCells_;
     EditorWindows windows_;
     GameSettings* gameSettings_ = nullptr;
 };

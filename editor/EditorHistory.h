@@ -2,13 +2,24 @@
 
 #include <tinyxml2.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-// One undo snapshot: the placed objects (and the grid size) after an action, and the action's name.
+// One placed object of a snapshot: its cell, the cell's revision when it was written, and its "Gridbox"
+// element as text, shared with later snapshots while the cell does not change.
+struct CellSnapshot {
+    unsigned index = 0;
+    std::uint64_t revision = 0;
+    std::shared_ptr<const std::string> gridbox;
+};
+
+// One undo snapshot: the placed objects in cell order and the grid size after an action, and its name.
 struct HistoryEntry {
-    tinyxml2::XMLDocument document{true, tinyxml2::PRESERVE_WHITESPACE};
+    int columns = 0;
+    int rows = 0;
+    std::vector<CellSnapshot> cells;
     std::string action;
 };
 

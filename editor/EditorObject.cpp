@@ -64,6 +64,8 @@ EditorObject& EditorObject::operator=(EditorObject&& other) noexcept {
     if (this == &other) {
         return *this;
     }
+    Touch();
+    other.Touch();
     position_ = other.position_;
     sprite_ = std::move(other.sprite_);
     rotationHandle_ = other.rotationHandle_;
@@ -84,7 +86,13 @@ EditorObject& EditorObject::operator=(EditorObject&& other) noexcept {
 
 EditorObject::~EditorObject() = default;
 
+void EditorObject::Touch() {
+    static std::uint64_t lastRevision = 0;
+    revision_ = ++lastRevision;
+}
+
 void EditorObject::Clear() {
+    Touch();
     sprite_.reset();
     RemoveGridbox();
     for (EditorObject* cell : footprint_) {
@@ -194,11 +202,13 @@ void EditorObject::LinkAll() {
 void EditorObject::RecordAction(const std::string& action) const { Model::Instance()->GetEditorHistory().Record(action); }
 
 void EditorObject::SetName(const std::string& name) {
+    Touch();
     name_.fill('\0');
     std::memcpy(name_.data(), name.data(), std::min(name.size(), kNameSize - 1));
 }
 
 bool EditorObject::AddComponent(ComponentType type) {
+    Touch();
     std::unique_ptr<Component> added = CreateComponent(type);
     if (added == nullptr) {
         return false;
@@ -239,6 +249,7 @@ bool EditorObject::AddComponent(ComponentType type) {
 }
 
 bool EditorObject::RemoveComponent(ComponentType type) {
+    Touch();
     for (const std::unique_ptr<Component>& component : components_) {
         for (const std::unique_ptr<ComponentObjectBase>& link : component->GetLinks()) {
             if (link->IsRequired() && link->Type() == type) {
@@ -303,6 +314,7 @@ void EditorObject::AttachComponent(Component& component) {
 }
 
 void EditorObject::InitComponents() {
+    Touch();
     Transform().position = position_;
     for (const std::unique_ptr<Component>& component : components_) {
         component->Pull();
@@ -340,6 +352,7 @@ void EditorObject::ExitComponents() {
 }
 
 void EditorObject::RefreshComponent(Component& component) {
+    Touch();
     switch (component.GetType()) {
     case ComponentTypes::Animator:
         component.Push();
@@ -433,6 +446,7 @@ bool EditorObject::ApplyRigidBody(RigidBodyC& body) {
 }
 
 void EditorObject::InitFromPrefab(const PrefabEntry& prefab) {
+    Touch();
     Mesh preview = prefab.GetPreview();
     preview.drawOrder = 4;
     preview.Show();
@@ -449,6 +463,7 @@ void EditorObject::InitFromPrefab(const PrefabEntry& prefab) {
 }
 
 void EditorObject::SetComponents(std::vector<std::unique_ptr<Component>> components) {
+    Touch();
     components_ = std::move(components);
 }
 

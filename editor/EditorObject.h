@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,7 +76,11 @@ public:
     void DropFile(const std::string& path);
 
     const std::vector<std::unique_ptr<Component>>& GetComponents() const { return components_; }
-    std::vector<std::unique_ptr<Component>>& GetComponents() { return components_; }
+    // Mutable access counts as a change.
+    std::vector<std::unique_ptr<Component>>& GetComponents() {
+        Touch();
+        return components_;
+    }
     // The components as the entity has them: with the entity's transform when none of them is one.
     std::vector<Component*> Siblings() const;
     std::string GetName() const { return name_.data(); }
@@ -91,6 +96,9 @@ public:
     const Mesh* GetSprite() const { return sprite_.get(); }
     bool HasGridbox() const { return gridbox_ != nullptr; }
     Vector4 GridboxColour() const;
+    // Renewed by every change of what the level file keeps of the cell; equal revisions mean equal contents.
+    std::uint64_t GetRevision() const { return revision_; }
+    void Touch();
 
 private:
     void SetSprite(const Mesh& mesh);
@@ -129,4 +137,5 @@ private:
     float resetCounter_ = 0.0f;
     bool selected_ = false;
     unsigned id_ = 0;
+    std::uint64_t revision_ = 0;
 };

@@ -20,6 +20,7 @@ bool IsSound(const std::string& extension) { return extension == ".ogg" || exten
 } // namespace
 
 void EditorObject::DropFile(const std::string& path) {
+    Touch();
     if (path.size() <= 4) {
         return;
     }
@@ -50,6 +51,7 @@ void EditorObject::DropFile(const std::string& path) {
 }
 
 void EditorObject::FitToTextureRatio(MeshC& mesh) {
+    Touch();
     Graphics* graphics = Graphics::Current();
     if (graphics == nullptr || !sprite_ || sprite_->textureName.empty()) {
         return;

@@ -427,24 +427,28 @@ EditorObject* ObjectDirectory::DrawObjectList() {
 }
 
 void ObjectDirectory::WriteObjects(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) const {
-    for (std::size_t i = 0; i < cells_.size(); ++i) {
-        const EditorObject& cell = *cells_[i];
-        if (!cell.HasComponents()) {
-            continue;
-        }
-        tinyxml2::XMLElement* gridbox = document.NewElement("Gridbox");
-        gridbox->SetAttribute("Number", static_cast<unsigned>(i));
-        const std::string name = cell.GetName();
-        if (!name.empty()) {
-            gridbox->SetAttribute("PrefabName", name.c_str());
-        }
-        for (const std::unique_ptr<Component>& component : cell.GetComponents()) {
-            tinyxml2::XMLElement* element = document.NewElement(std::string(ComponentName(component->GetType())).c_str());
-            component->Save(document, element);
-            gridbox->InsertEndChild(element);
-        }
-        parent->InsertEndChild(gridbox);
+    for (int i = 0; i < CellCount(); ++i) {
+        WriteObject(document, parent, i);
     }
+}
+
+void ObjectDirectory::WriteObject(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent, int index) const {
+    const EditorObject& cell = *cells_[static_cast<std::size_t>(index)];
+    if (!cell.HasComponents()) {
+        return;
+    }
+    tinyxml2::XMLElement* gridbox = document.NewElement("Gridbox");
+    gridbox->SetAttribute("Number", static_cast<unsigned>(index));
+    const std::string name = cell.GetName();
+    if (!name.empty()) {
+        gridbox->SetAttribute("PrefabName", name.c_str());
+    }
+    for (const std::unique_ptr<Component>& component : cell.GetComponents()) {
+        tinyxml2::XMLElement* element = document.NewElement(std::string(ComponentName(component->GetType())).c_str());
+        component->Save(document, element);
+        gridbox->InsertEndChild(element);
+    }
+    parent->InsertEndChild(gridbox);
 }
 
 void ObjectDirectory::ReadObjects(const tinyxml2::XMLElement* first) {

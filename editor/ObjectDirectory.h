@@ -62,6 +62,8 @@ public:
     EditorObject* DrawObjectList();
 
     void WriteObjects(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent) const;
+    // The "Gridbox" element of the object in one cell.
+    void WriteObject(tinyxml2::XMLDocument& document, tinyxml2::XMLElement* parent, int index) const;
     void ReadObjects(const tinyxml2::XMLElement* first);
 
     int Columns() const { return columns_; }
