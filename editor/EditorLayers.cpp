@@ -18,13 +18,6 @@ Logger& Log() { return Model::Instance()->GetLogger(); }
 
 std::unique_ptr<MeshObject> NoneEntry() { return std::make_unique<MeshObject>("None", "Sprites/invisible.png", 8); }
 
-// A placed or palette mesh read from its element: drawn at its depth, registered again.
-void Place(MeshObject& mesh) {
-    mesh.mesh.drawOrder = mesh.depth;
-    mesh.Reregister();
-    mesh.mesh.UpdateMatrix();
-}
-
 void WritePalette(tinyxml2::XMLDocument& document, tinyxml2::XMLElement& root, const char* name,
                   MeshObjectList& palette) {
     tinyxml2::XMLElement* layer = document.NewElement(name);
@@ -95,6 +88,13 @@ void EditorLayers::ClearMeshes() {
 }
 
 void EditorLayers::ReadMeshes(const tinyxml2::XMLElement* layer, MeshObjectList& list) {
+    ReadInto(layer, list, true);
+    for (const std::unique_ptr<MeshObject>& mesh : list) {
+        mesh->Pull();
+    }
+}
+
+void EditorLayers::ReadInto(const tinyxml2::XMLElement* layer, MeshObjectList& list, bool shown) {
     if (layer == nullptr) {
         return;
     }
@@ -103,25 +103,14 @@ void EditorLayers::ReadMeshes(const tinyxml2::XMLElement* layer, MeshObjectList&
         list.push_back(std::make_unique<MeshObject>());
         MeshObject& mesh = *list.back();
         mesh.Load(item);
-        Place(mesh);
-        mesh.Show();
-    }
-    for (const std::unique_ptr<MeshObject>& mesh : list) {
-        mesh->Pull();
-    }
-}
-
-void EditorLayers::ReadPalette(const tinyxml2::XMLElement* layer, MeshObjectList& palette) {
-    if (layer == nullptr) {
-        return;
-    }
-    for (const tinyxml2::XMLElement* item = layer->FirstChildElement(); item != nullptr;
-         item = item->NextSiblingElement()) {
-        palette.push_back(std::make_unique<MeshObject>());
-        MeshObject& entry = *palette.back();
-        entry.Load(item);
-        Place(entry);
-        entry.Hide();
+        mesh.mesh.drawOrder = mesh.depth;
+        mesh.Reregister();
+        mesh.mesh.UpdateMatrix();
+        if (shown) {
+            mesh.Show();
+        } else {
+            mesh.Hide();
+        }
     }
 }
 
@@ -144,8 +133,8 @@ void EditorLayers::LoadPalettes() {
     paletteIndex_ = 0;
     foregroundPalette_.clear();
     backgroundPalette_.clear();
-    ReadPalette(root->FirstChildElement("ForegroundLayer"), foregroundPalette_);
-    ReadPalette(root->FirstChildElement("BackgroundLayer"), backgroundPalette_);
+    ReadInto(root->FirstChildElement("ForegroundLayer"), foregroundPalette_, false);
+    ReadInto(root->FirstChildElement("BackgroundLayer"), backgroundPalette_, false);
 }
 
 bool EditorLayers::SavePalettes() {

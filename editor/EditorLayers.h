@@ -67,7 +67,8 @@ private:
     void UpdateLayer(int depth, MeshObjectList& palette, MeshObjectList& meshes);
     void PickMesh(MeshObjectList& meshes);
     void BoxSelect(MeshObjectList& meshes);
-    void ReadPalette(const tinyxml2::XMLElement* layer, MeshObjectList& palette);
+    // Every child element of layer becomes a mesh of list, drawn at its depth, shown or hidden.
+    void ReadInto(const tinyxml2::XMLElement* layer, MeshObjectList& list, bool shown);
     void ResetPalettes();
     void Erase(MeshObjectList& meshes, const MeshObject* mesh);
 
