@@ -73,14 +73,32 @@ std::vector<std::string> Browse(const GameRun& game, const std::string& path, in
     return steps;
 }
 
+// A level of 1 x 1 blocks at the given cells.
+std::string BlockLevel(const std::vector<int>& cells) {
+    std::string gridboxes;
+    for (int cell : cells) {
+        gridboxes += EditorRun::Gridbox(cell, "Block", 1, 1);
+    }
+    return EditorRun::Level(137, 80, gridboxes);
+}
+
+// A drag over the world from just below one cell's centre to just above another's, starting at frame.
+std::vector<std::string> BoxSelect(int frame, int fromCell, int toCell) {
+    const auto at = [](int cell, int dy) {
+        return std::to_string(EditorRun::CellX(cell)) + " " + std::to_string(EditorRun::CellY(cell) + dy);
+    };
+    return {std::to_string(frame) + " move " + at(fromCell, 4), std::to_string(frame + 1) + " down LMOUSE",
+            std::to_string(frame + 3) + " move " + at(toCell, -4), std::to_string(frame + 5) + " up LMOUSE"};
+}
+
 // The browser lists the game folder when the editor starts, once the log folder is there.
 void PrepareListing(const GameRun& game) { fs::create_directories(game.GameDir() / "SaveFile/Log"); }
 
 std::string DefaultDirectory(const GameRun& game) {
     std::smatch found;
     const std::string config = game.ReadFile("SaveFile/Config.xml");
-    return std::regex_search(config, found, std::regex("<DefaultDirectory>([^<]*)</DefaultDirectory>")) ? found[1].str()
-                                                                                                      : "";
+    const std::regex field("<DefaultDirectory>([^<]*)</DefaultDirectory>");
+    return std::regex_search(config, found, field) ? found[1].str() : "";
 }
 
 // The Mesh texture of every Gridbox of a level file, by number.
@@ -90,10 +108,12 @@ std::vector<std::pair<int, std::string>> Textures(EditorRun& editor, const std::
     if (!editor.Parse(level, document)) {
         return textures;
     }
-    for (const tinyxml2::XMLElement* box = document.FirstChildElement()->FirstChildElement("Gridbox"); box != nullptr;
+    const tinyxml2::XMLElement* root = document.FirstChildElement();
+    for (const tinyxml2::XMLElement* box = root->FirstChildElement("Gridbox"); box != nullptr;
          box = box->NextSiblingElement("Gridbox")) {
-        const tinyxml2::XMLElement* texture = box->FirstChildElement("Mesh")->FirstChildElement("strings")->FirstChildElement("Texture");
-        textures.emplace_back(box->IntAttribute("Number"), texture != nullptr && texture->GetText() ? texture->GetText() : "");
+        const tinyxml2::XMLElement* strings = box->FirstChildElement("Mesh")->FirstChildElement("strings");
+        const tinyxml2::XMLElement* texture = strings->FirstChildElement("Texture");
+        textures.emplace_back(box->IntAttribute("Number"), texture->GetText() != nullptr ? texture->GetText() : "");
     }
     return textures;
 }
@@ -113,16 +133,15 @@ TEST(ResourceBrowserRun, OnlyALevelFilePressedInTheBrowserReplacesTheLevel) {
     for (const auto& c : cases) {
         EditorRun editor;
         editor.WritePrefab("Block", 1, 1);
-        editor.WriteLevel(EditorRun::Level(137, 80, EditorRun::Gridbox(5480, "Block", 1, 1)));
-        editor.Game().WriteFile(otherLevel, EditorRun::Level(137, 80, EditorRun::Gridbox(5490, "Block", 1, 1) +
-                                                                          EditorRun::Gridbox(5500, "Block", 1, 1)));
+        editor.WriteLevel(BlockLevel({5480}));
+        editor.Game().WriteFile(otherLevel, BlockLevel({5490, 5500}));
         PrepareListing(editor.Game());
         const std::string fixtureBefore = editor.Game().ReadFile(EditorRun::kLevel);
         const std::string pressedBefore = editor.Game().ReadFile(c.pressed);
         const std::vector<std::string> browse = Browse(editor.Game(), c.pressed, kStart);
         const int saveFrame = kStart + kPressGap * static_cast<int>(browse.size() / 3) + kPressGap;
-        const GameRun::Result result = editor.Run(EditorRun::Steps(
-            browse, EditorRun::CtrlTap(saveFrame, "S"), std::vector<std::string>{std::to_string(saveFrame + 8) + " shot browsed.png"}));
+        const std::vector<std::string> shot = {std::to_string(saveFrame + 8) + " shot browsed.png"};
+        const GameRun::Result result = editor.Run(EditorRun::Steps(browse, EditorRun::CtrlTap(saveFrame, "S"), shot));
         ASSERT_EQ(result.exitStatus, 0) << result.errors;
         const std::vector<std::string> complaints = editor.Complaints();
         if (c.isLevel) {
@@ -134,7 +153,8 @@ TEST(ResourceBrowserRun, OnlyALevelFilePressedInTheBrowserReplacesTheLevel) {
             EXPECT_EQ(DefaultDirectory(editor.Game()), c.pressed);
         } else {
             ASSERT_EQ(complaints.size(), 1u) << c.pressed;
-            EXPECT_NE(complaints.front().find("WARNING BOX: The xml selected is not a valid level file!"), std::string::npos);
+            EXPECT_NE(complaints.front().find("WARNING BOX: The xml selected is not a valid level file!"),
+                      std::string::npos);
             // The level is kept and saved where it was; the refused file is left as it was.
             EXPECT_EQ(editor.GridboxNumbers(EditorRun::kLevel), std::vector<int>{5480}) << c.pressed;
             EXPECT_EQ(editor.Game().ReadFile(c.pressed).find("Gridbox"), std::string::npos) << c.pressed;
@@ -146,8 +166,7 @@ TEST(ResourceBrowserRun, OnlyALevelFilePressedInTheBrowserReplacesTheLevel) {
 TEST(ResourceBrowserRun, AnImagePressedWithObjectsSelectedBecomesTheirTexture) {
     EditorRun editor;
     editor.WritePrefab("Block", 1, 1);
-    editor.WriteLevel(EditorRun::Level(137, 80, EditorRun::Gridbox(4840, "Block", 1, 1) + EditorRun::Gridbox(5480, "Block", 1, 1) +
-                                                    EditorRun::Gridbox(5490, "Block", 1, 1) + EditorRun::Gridbox(5500, "Block", 1, 1)));
+    editor.WriteLevel(BlockLevel({4840, 5480, 5490, 5500}));
     const std::string image = "Sprites/Browse/glow.png";
     std::vector<std::uint8_t> pixels;
     for (int i = 0; i < 16 * 16; ++i) {
@@ -156,16 +175,12 @@ TEST(ResourceBrowserRun, AnImagePressedWithObjectsSelectedBecomesTheirTexture) {
     WritePng((editor.Game().GameDir() / image).string(), 16, 16, pixels);
     PrepareListing(editor.Game());
     // A box from cell 5480 to cell 5500 (one column, rows 40 to 60) selects three of the four objects.
-    const std::vector<std::string> select = {
-        std::to_string(kStart) + " move " + std::to_string(EditorRun::CellX(5480)) + " " + std::to_string(EditorRun::CellY(5480) + 4),
-        std::to_string(kStart + 1) + " down LMOUSE",
-        std::to_string(kStart + 3) + " move " + std::to_string(EditorRun::CellX(5500)) + " " + std::to_string(EditorRun::CellY(5500) - 4),
-        std::to_string(kStart + 5) + " up LMOUSE"};
     const int browseFrame = kStart + 10;
-    const GameRun::Result result = editor.Run(EditorRun::Steps(
-        select, Browse(editor.Game(), image, browseFrame),
-        std::vector<std::string>{std::to_string(browseFrame + 3 * kPressGap) + " shot dropped.png"},
-        EditorRun::CtrlTap(browseFrame + 3 * kPressGap + 2, "S")));
+    const int saveFrame = browseFrame + 3 * kPressGap;
+    const std::vector<std::string> shot = {std::to_string(saveFrame) + " shot dropped.png"};
+    const GameRun::Result result =
+        editor.Run(EditorRun::Steps(BoxSelect(kStart, 5480, 5500), Browse(editor.Game(), image, browseFrame), shot,
+                                    EditorRun::CtrlTap(saveFrame + 2, "S")));
     ASSERT_EQ(result.exitStatus, 0) << result.errors;
     EXPECT_TRUE(editor.Complaints().empty()) << editor.Complaints().front();
     const std::vector<std::pair<int, std::string>> expected = {

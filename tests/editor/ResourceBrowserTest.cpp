@@ -91,14 +91,22 @@ TEST(ResourceEntry, KindsComeFromExactFourCharacterExtensions) {
         bool previewPending;
         bool unrecognised;
     } cases[] = {
-        {"Sprites", EditorIcon::Folder, false, false},       {"README", EditorIcon::Folder, false, false},
-        {"crate.png", EditorIcon::ImagePlaceholder, true, false}, {"sky.jpg", EditorIcon::ImagePlaceholder, true, false},
-        {"fog.dds", EditorIcon::ImagePlaceholder, true, false},   {"step.ogg", EditorIcon::SoundFile, false, false},
-        {"knock.wav", EditorIcon::SoundFile, false, false},  {"note.txt", EditorIcon::TextFile, false, false},
-        {"Level0.xml", EditorIcon::LevelFile, false, false}, {"Hero.PNG", EditorIcon::UnknownFile, false, true},
-        {"hero.jpeg", EditorIcon::UnknownFile, false, true}, {"a.mp3x", EditorIcon::UnknownFile, false, true},
-        {"font.ttf", EditorIcon::UnknownFile, false, true},  {"lone.", EditorIcon::UnknownFile, false, true},
-        {"v1.2", EditorIcon::UnknownFile, false, true},      {"x.pn", EditorIcon::UnknownFile, false, true},
+        {"Sprites", EditorIcon::Folder, false, false},
+        {"README", EditorIcon::Folder, false, false},
+        {"crate.png", EditorIcon::ImagePlaceholder, true, false},
+        {"sky.jpg", EditorIcon::ImagePlaceholder, true, false},
+        {"fog.dds", EditorIcon::ImagePlaceholder, true, false},
+        {"step.ogg", EditorIcon::SoundFile, false, false},
+        {"knock.wav", EditorIcon::SoundFile, false, false},
+        {"note.txt", EditorIcon::TextFile, false, false},
+        {"Level0.xml", EditorIcon::LevelFile, false, false},
+        {"Hero.PNG", EditorIcon::UnknownFile, false, true},
+        {"hero.jpeg", EditorIcon::UnknownFile, false, true},
+        {"a.mp3x", EditorIcon::UnknownFile, false, true},
+        {"font.ttf", EditorIcon::UnknownFile, false, true},
+        {"lone.", EditorIcon::UnknownFile, false, true},
+        {"v1.2", EditorIcon::UnknownFile, false, true},
+        {"x.pn", EditorIcon::UnknownFile, false, true},
     };
     for (const auto& c : cases) {
         const ResourceEntry entry(std::string("/game/Sprites/") + c.name);
