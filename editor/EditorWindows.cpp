@@ -10,6 +10,7 @@
 #include "editor/HelpWindow.h"
 #include "editor/HistoryWindow.h"
 #include "editor/PrefabWindow.h"
+#include "editor/ResourceWindow.h"
 #include "editor/SharedOptions.h"
 
 namespace {
@@ -28,6 +29,7 @@ const std::map<std::string, WindowMaker>& WindowClasses() {
         {"Options", Make<SharedOptions>()},        {"Console", Make<ConsoleWindow>()},
         {"Help", Make<HelpWindow>()},              {"Collision_Matrix", Make<CollisionMatrix>()},
         {"History", Make<HistoryWindow>()},
+        {"Resources", Make<ResourceWindow>()},
     };
     return classes;
 }

@@ -121,6 +121,16 @@ std::vector<int> EditorRun::GridboxNumbers(const std::string& relative) const {
     return numbers;
 }
 
+std::vector<std::string> EditorRun::CtrlTap(int frame, const std::string& key) {
+    return {std::to_string(frame) + " down LCTRL", std::to_string(frame + 1) + " tap " + key,
+            std::to_string(frame + 5) + " up LCTRL"};
+}
+
+std::vector<std::string> EditorRun::Click(int frame, int x, int y) {
+    return {std::to_string(frame) + " move " + std::to_string(x) + " " + std::to_string(y),
+            std::to_string(frame + 1) + " down LMOUSE", std::to_string(frame + 3) + " up LMOUSE"};
+}
+
 int EditorRun::CellX(int index, int rows, int columns) {
     const float x = (static_cast<float>(index / rows) + 0.5f) * kTileWidth - static_cast<float>(columns) * kTileWidth * 0.5f;
     return static_cast<int>((x + 1.0f) * 800.0f);

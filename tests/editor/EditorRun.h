@@ -44,6 +44,16 @@ public:
     // The "Number" of every Gridbox of a level file, in order.
     std::vector<int> GridboxNumbers(const std::string& relative) const;
 
+    // Script steps: Ctrl held around a key's tap, and a left click at a pixel, starting at frame.
+    static std::vector<std::string> CtrlTap(int frame, const std::string& key);
+    static std::vector<std::string> Click(int frame, int x, int y);
+    template <typename... Lists>
+    static std::vector<std::string> Steps(Lists... lists) {
+        std::vector<std::string> steps;
+        (steps.insert(steps.end(), lists.begin(), lists.end()), ...);
+        return steps;
+    }
+
     // The pixel under a cell's centre with the editor's camera at the origin and zoom 1.
     static int CellX(int index, int rows = 80, int columns = 137);
     static int CellY(int index, int rows = 80);

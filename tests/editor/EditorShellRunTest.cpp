@@ -15,24 +15,6 @@ namespace {
 
 const std::vector<std::string>& kEntityWindows = EditorRun::kEntityWindows;
 
-// Ctrl held around a key's tap, starting at frame.
-std::vector<std::string> CtrlTap(int frame, const std::string& key) {
-    return {std::to_string(frame) + " down LCTRL", std::to_string(frame + 1) + " tap " + key,
-            std::to_string(frame + 5) + " up LCTRL"};
-}
-
-std::vector<std::string> Click(int frame, int x, int y) {
-    return {std::to_string(frame) + " move " + std::to_string(x) + " " + std::to_string(y),
-            std::to_string(frame + 1) + " down LMOUSE", std::to_string(frame + 3) + " up LMOUSE"};
-}
-
-template <typename... Lists>
-std::vector<std::string> Steps(Lists... lists) {
-    std::vector<std::string> steps;
-    (steps.insert(steps.end(), lists.begin(), lists.end()), ...);
-    return steps;
-}
-
 double Grey(const PngImage& image, int x, int y) {
     const auto pixel = image.Pixel(x, y);
     return (pixel[0] + pixel[1] + pixel[2]) / 3.0;
@@ -127,7 +109,8 @@ TEST(EditorShellRun, CtrlSWritesTheLevelAndTheGameLoadsItCleanly) {
     EditorRun editor;
     editor.WritePrefab("Block", 1, 1);
     editor.WriteLevel(EditorRun::Level(137, 80, EditorRun::Gridbox(5480, "Block", 1, 1) + EditorRun::Gridbox(5490, "Block", 1, 1)));
-    const GameRun::Result result = editor.Run(Steps(std::vector<std::string>{"0 shot ready.png"}, CtrlTap(2, "S")));
+    const GameRun::Result result =
+        editor.Run(EditorRun::Steps(std::vector<std::string>{"0 shot ready.png"}, EditorRun::CtrlTap(2, "S")));
     ASSERT_EQ(result.exitStatus, 0) << result.errors;
     EXPECT_TRUE(editor.Complaints().empty()) << editor.Complaints().front();
     EXPECT_EQ(editor.GridboxNumbers(EditorRun::kLevel), (std::vector<int>{5480, 5490}));
@@ -150,7 +133,8 @@ TEST(EditorShellRun, AFileThatIsNotALevelIsRefusedAndTheLevelKept) {
         const std::string configBefore = editor.Game().ReadFile("SaveFile/Config.xml");
         // "..." in the Game_Settings window, answered with the file, then Ctrl+S.
         const GameRun::Result result =
-            editor.Run(Steps(std::vector<std::string>{"0 dialog " + offered}, Click(1, 24, 120), CtrlTap(20, "S")));
+            editor.Run(EditorRun::Steps(std::vector<std::string>{"0 dialog " + offered}, EditorRun::Click(1, 24, 120),
+                                        EditorRun::CtrlTap(20, "S")));
         ASSERT_EQ(result.exitStatus, 0) << result.errors;
         const std::vector<std::string> complaints = editor.Complaints();
         ASSERT_EQ(complaints.size(), 1u) << offered;
@@ -187,8 +171,9 @@ TEST(EditorShellRun, TheConsoleShowsTheLogAndItsFilterNarrowsIt) {
     editor.OpenOnly({"Console"});
     const int consoleTop = 19 + static_cast<int>(0.7 * 881);
     // The filter field is the last line of the group.
-    const GameRun::Result result = editor.Run(Steps(std::vector<std::string>{"0 shot all.png"}, Click(2, 600, 885),
-                                                    std::vector<std::string>{"8 text Level loaded", "14 shot filtered.png"}));
+    const GameRun::Result result =
+        editor.Run(EditorRun::Steps(std::vector<std::string>{"0 shot all.png"}, EditorRun::Click(2, 600, 885),
+                                    std::vector<std::string>{"8 text Level loaded", "14 shot filtered.png"}));
     ASSERT_EQ(result.exitStatus, 0) << result.errors;
     const PngImage all((editor.Game().GameDir() / "all.png").string());
     const PngImage filtered((editor.Game().GameDir() / "filtered.png").string());

@@ -202,6 +202,23 @@ TEST_F(PlatformWindowTest, OnePumpTranslatesEveryPendingEvent) {
     EXPECT_TRUE(events.log.empty());
 }
 
+TEST_F(PlatformWindowTest, TheDisplaysPointerNoLongerMovesAScriptedCursor) {
+    RecordedWindowEvents events;
+    window.PumpEvents(events);
+    InputDevices::Instance().SetCursor(100, 60, true);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 12;
+    motion.motion.y = 34;
+    SDL_PushEvent(&motion);
+    window.PumpEvents(events);
+    EXPECT_EQ(InputDevices::Instance().CursorX(), 100);
+    EXPECT_EQ(InputDevices::Instance().CursorY(), 60);
+    InputDevices::Instance().SetCursor(7, 8, true);
+    EXPECT_EQ(InputDevices::Instance().CursorX(), 7);
+    EXPECT_EQ(InputDevices::Instance().CursorY(), 8);
+}
+
 TEST_F(PlatformWindowTest, ClipboardRoundTrip) {
     SetClipboardText("Level 3 \xe2\x80\x94 copy");
     EXPECT_EQ(GetClipboardText(), "Level 3 \xe2\x80\x94 copy");
