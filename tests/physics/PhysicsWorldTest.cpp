@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -392,4 +394,102 @@ TEST(UPhysics, StaticObjectAddedByAnEventBlocksMovingBodies)
     EXPECT_EQ(scene.world.GetStaticContacts().Count(), 1);
     EXPECT_GE(mover.Velocity.y, 0.0f);
     EXPECT_EQ(obstacle.Position.y, 0.0f);
+}
+
+namespace {
+
+// Runs its action at the first collision report its entity receives.
+class ReportAction : public Component {
+public:
+    explicit ReportAction(std::function<void()> action_) : action(std::move(action_)) {}
+    void OnCollision(Entity*) override
+    {
+        if (action)
+            std::exchange(action, nullptr)();
+    }
+
+private:
+    std::function<void()> action;
+};
+
+} // namespace
+
+// A report that adds, removes or frees a body leaves the rest of the step to run: later static
+// contacts and pairs are reported and resolved, rays record hits and every transform is synced; a
+// body that left is skipped and its contacts dropped, one that joined takes part from the next step.
+TEST(UPhysics, ABodyAddedOrRemovedByAReportLetsTheStepFinish)
+{
+    enum class Change { RemoveMoving, FreeMoving, RemoveStatic, FreeStatic, FreePartner, Add };
+    const std::pair<const char*, Change> cases[] = {{"a moving body leaves the world", Change::RemoveMoving},
+                                                    {"a moving body is freed", Change::FreeMoving},
+                                                    {"a static body leaves the world", Change::RemoveStatic},
+                                                    {"a static body is freed", Change::FreeStatic},
+                                                    {"the body it touches is freed", Change::FreePartner},
+                                                    {"a body joins the world", Change::Add}};
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        PhysicsTestScene scene;
+        RigidBodyC& reporter = scene.Add({-0.5f, 0.5f});                             // 0, a trigger
+        reporter.Blocking = false;
+        RigidBodyC& pad = scene.Add({-0.5f, 0.5f}, {2.0f, 1.0f}, 0.0f);             // 1, met first
+        RigidBodyC& staticVictim = scene.Add({-0.495f, 0.5f}, {2.0f, 1.0f}, 0.0f);  // 2
+        RigidBodyC& movingVictim = scene.Add({-0.49f, 0.5f});                       // 3
+        RigidBodyC& left = scene.Add({0.0f, 0.5f});                                 // 4, overlaps 5
+        scene.Add({0.005f, 0.5f}).Blocking = false;                                 // 5
+        RigidBodyC& faller = scene.Add({0.5f, 0.0f});                               // 6, sunk into 7
+        scene.Add({0.5f, -0.02f}, {4.0f, 1.0f}, 0.0f);                              // 7
+        RigidBodyC& looker = scene.Add({0.0f, -0.5f});                              // 8
+        RigidBodyC& seen = scene.Add({0.1f, -0.5f}, {1.0f, 1.0f}, 0.0f);            // 9
+        RigidBodyC& joined = scene.Add({0.0f, 0.5f}, {1.0f, 1.0f}, 1.0f, false);    // 10, over 4
+        Ray ray(Vector2D(), Vector2D(1.0f, 0.0f));
+        looker.AddRay(&ray);
+        left.Velocity = Vector2D(0.3f, 0.0f);
+        std::array<bool, 36> matrix = AllLayers(true);
+        scene.world.BuildLevel(matrix.data());
+        std::function<void()> action;
+        switch (change) {
+        case Change::RemoveMoving:
+            action = [&] { scene.world.RemoveBody(&scene.EntityOf(movingVictim)); };
+            break;
+        case Change::FreeMoving:
+            action = [&] { scene.Destroy(movingVictim); };
+            break;
+        case Change::RemoveStatic:
+            action = [&] { scene.world.RemoveBody(&scene.EntityOf(staticVictim)); };
+            break;
+        case Change::FreeStatic:
+            action = [&] { scene.Destroy(staticVictim); };
+            break;
+        case Change::FreePartner:
+            action = [&] { scene.Destroy(pad); };
+            break;
+        case Change::Add:
+            action = [&] { scene.world.AddBody(&joined); };
+            break;
+        }
+        scene.EntityOf(reporter).AddComponent(std::make_unique<ReportAction>(action));
+
+        scene.Steps(1);
+        ASSERT_EQ(CountOf(scene.reports, "0>1"), 1);
+        EXPECT_EQ(CountOf(scene.reports, "1>0"), change == Change::FreePartner ? 0 : 1);
+        EXPECT_EQ(CountOf(scene.reports, "0>2"),
+                  change == Change::RemoveStatic || change == Change::FreeStatic ? 0 : 1);
+        EXPECT_EQ(CountOf(scene.reports, "0>3"),
+                  change == Change::RemoveMoving || change == Change::FreeMoving ? 0 : 1);
+        EXPECT_EQ(CountOf(scene.reports, "4>5"), 1);
+        EXPECT_EQ(CountOf(scene.reports, "5>4"), 1);
+        EXPECT_EQ(CountOf(scene.reports, "6>7"), 1);
+        EXPECT_GT(faller.Position.y, 0.0f) << "the static contact was resolved";
+        const std::vector<RayHit> hits = ray.TakeHits();
+        ASSERT_EQ(hits.size(), 1u);
+        EXPECT_EQ(hits[0].entity, &scene.EntityOf(seen));
+        EXPECT_GT(left.Position.x, 0.0f);
+        EXPECT_EQ(scene.EntityOf(left).GetTransform().position.x, left.Position.x) << "transforms synced";
+        EXPECT_EQ(CountOf(scene.reports, "4>10"), 0);
+
+        scene.reports.clear();
+        scene.Steps(1);
+        EXPECT_EQ(CountOf(scene.reports, "4>10"), change == Change::Add ? 1 : 0)
+            << "a body that joined takes part from the next step";
+    }
 }
