@@ -29,6 +29,8 @@ public:
     void ToggleFullScreen();
 
     const std::string& GetFilePath() const { return filePath_; }
+    // False when the file could not be read: the settings of this run are not saved over it.
+    bool IsSavedAtShutdown() const { return fileRead_; }
 
     int windowWidth = 1366;
     int windowHeight = 800;
