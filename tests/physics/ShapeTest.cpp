@@ -55,6 +55,51 @@ TEST(BoundingBox, SetWidthRebuildsOnlyTheXCorners)
     EXPECT_EQ(box.GetMin().y, minY);
 }
 
+// Through the base: Scale multiplies centre and corners about the origin, Overlaps is Intersects,
+// TestOverlap always answers false, GetBounds is the box itself, and Clone copies every member.
+TEST(BoundingBox, ScaleOverlapBoundsAndCloneThroughTheShape)
+{
+    BoundingBox box(0.0f, 0.0f, Vector2D(0.5f, 0.0f));
+    box.SetPosition(Vector2D(1.0f, 1.0f));
+    box.SetWidth(2.0f);
+    box.SetHeight(2.0f);
+    Shape& shape = box;
+    shape.Scale(2.0f);
+    EXPECT_EQ(box.GetPosition().x, 2.0f);
+    EXPECT_EQ(box.GetMin().x, 0.0f);
+    EXPECT_EQ(box.GetMax().y, 4.0f);
+    EXPECT_EQ(box.GetWidth(), 2.0f) << "the sizes are not scaled";
+
+    BoundingBox touching(0.0f, 0.0f, Vector2D());
+    touching.SetPosition(Vector2D(5.0f, 2.0f));
+    touching.SetWidth(2.0f);
+    touching.SetHeight(2.0f);
+    BoundingBox inside(0.0f, 0.0f, Vector2D());
+    inside.SetPosition(Vector2D(2.0f, 2.0f));
+    inside.SetWidth(1.0f);
+    inside.SetHeight(1.0f);
+    for (const BoundingBox* other : {&touching, &inside}) {
+        EXPECT_EQ(shape.Overlaps(*other), box.Intersects(*other));
+        EXPECT_FALSE(shape.TestOverlap(*other));
+    }
+    EXPECT_TRUE(shape.Overlaps(inside));
+    EXPECT_FALSE(shape.Overlaps(touching));
+
+    const BoundingBox bounds = shape.GetBounds();
+    EXPECT_EQ(bounds.GetMin().x, box.GetMin().x);
+    EXPECT_EQ(bounds.GetMax().y, box.GetMax().y);
+
+    const std::unique_ptr<Shape> copy = shape.Clone();
+    box.Move(Vector2D(1.0f, 0.0f));
+    const BoundingBox copied = copy->GetBounds();
+    EXPECT_EQ(copied.GetMin().x, 0.0f) << "the copy is its own";
+    EXPECT_EQ(copied.GetPosition().x, 2.0f);
+    EXPECT_EQ(copied.GetLastDisplacement().x, 0.5f);
+    EXPECT_EQ(copied.GetWidth(), 2.0f);
+    copy->SetPosition(Vector2D(0.0f, 0.0f));
+    EXPECT_EQ(copy->GetBounds().GetMin().x, 0.0f) << "a placed box keeps a zero scaled size";
+}
+
 TEST(ShapeAABB, EdgePointIsOutsideTheCollisionBox)
 {
     PhysicsTestScene scene;
