@@ -43,7 +43,7 @@ Camera* CurrentCamera() {
     return graphics != nullptr ? graphics->GetCamera() : nullptr;
 }
 
-void ReleaseCamera(const TransformC* target) {
+void ReleaseCamera(const Entity* target) {
     if (CurrentCamera() != nullptr) {
         Graphics::Current()->ReleaseCameraTarget(target);
     }
@@ -278,7 +278,7 @@ void EntityList::PlacePlayer(SavePointC* savePoint) {
             ArriveThroughDoor(global.doorId);
         }
         if (CurrentCamera() != nullptr) {
-            Graphics::Current()->FollowWithCamera(&player_->GetTransform());
+            Graphics::Current()->FollowWithCamera(player_);
         }
         cameraPosition = player_->GetTransform().position;
     }
@@ -405,7 +405,7 @@ void EntityList::Unregister(Entity& entity) {
             Model::Instance()->GetPhysics().RemoveBody(&entity);
         }
     }
-    ReleaseCamera(&entity.GetTransform());
+    ReleaseCamera(&entity);
     if (player_ == &entity) {
         player_ = nullptr;
     }
