@@ -428,6 +428,7 @@ TEST(UPhysics, ABodyAddedOrRemovedByAReportLetsTheStepFinish)
                                                     {"a body joins the world", Change::Add}};
     for (const auto& [name, change] : cases) {
         SCOPED_TRACE(name);
+        Ray ray(Vector2D(), Vector2D(1.0f, 0.0f)); // outlives the scene's bodies
         PhysicsTestScene scene;
         RigidBodyC& reporter = scene.Add({-0.5f, 0.5f});                             // 0, a trigger
         reporter.Blocking = false;
@@ -441,7 +442,6 @@ TEST(UPhysics, ABodyAddedOrRemovedByAReportLetsTheStepFinish)
         RigidBodyC& looker = scene.Add({0.0f, -0.5f});                              // 8
         RigidBodyC& seen = scene.Add({0.1f, -0.5f}, {1.0f, 1.0f}, 0.0f);            // 9
         RigidBodyC& joined = scene.Add({0.0f, 0.5f}, {1.0f, 1.0f}, 1.0f, false);    // 10, over 4
-        Ray ray(Vector2D(), Vector2D(1.0f, 0.0f));
         looker.AddRay(&ray);
         left.Velocity = Vector2D(0.3f, 0.0f);
         std::array<bool, 36> matrix = AllLayers(true);
