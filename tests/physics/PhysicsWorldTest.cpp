@@ -419,14 +419,20 @@ private:
 // body that left is skipped and its contacts dropped, one that joined takes part from the next step.
 TEST(UPhysics, ABodyAddedOrRemovedByAReportLetsTheStepFinish)
 {
-    enum class Change { RemoveMoving, FreeMoving, RemoveStatic, FreeStatic, FreePartner, Add };
-    const std::pair<const char*, Change> cases[] = {{"a moving body leaves the world", Change::RemoveMoving},
-                                                    {"a moving body is freed", Change::FreeMoving},
-                                                    {"a static body leaves the world", Change::RemoveStatic},
-                                                    {"a static body is freed", Change::FreeStatic},
-                                                    {"the body it touches is freed", Change::FreePartner},
-                                                    {"a body joins the world", Change::Add}};
-    for (const auto& [name, change] : cases) {
+    enum class Change { Remove, Free, Join };
+    // The bodies by entity id: 1 the static pad the reporter meets first, 2 a static body after it,
+    // 3 a moving body overlapping the reporter.
+    const struct {
+        const char* name;
+        Change change;
+        int victim;
+    } cases[] = {{"a moving body leaves the world", Change::Remove, 3},
+                 {"a moving body is freed", Change::Free, 3},
+                 {"a static body leaves the world", Change::Remove, 2},
+                 {"a static body is freed", Change::Free, 2},
+                 {"the body it touches is freed", Change::Free, 1},
+                 {"a body joins the world", Change::Join, 0}};
+    for (const auto& [name, change, victim] : cases) {
         SCOPED_TRACE(name);
         Ray ray(Vector2D(), Vector2D(1.0f, 0.0f)); // outlives the scene's bodies
         PhysicsTestScene scene;
@@ -446,36 +452,26 @@ TEST(UPhysics, ABodyAddedOrRemovedByAReportLetsTheStepFinish)
         left.Velocity = Vector2D(0.3f, 0.0f);
         std::array<bool, 36> matrix = AllLayers(true);
         scene.world.BuildLevel(matrix.data());
-        std::function<void()> action;
-        switch (change) {
-        case Change::RemoveMoving:
-            action = [&] { scene.world.RemoveBody(&scene.EntityOf(movingVictim)); };
-            break;
-        case Change::FreeMoving:
-            action = [&] { scene.Destroy(movingVictim); };
-            break;
-        case Change::RemoveStatic:
-            action = [&] { scene.world.RemoveBody(&scene.EntityOf(staticVictim)); };
-            break;
-        case Change::FreeStatic:
-            action = [&] { scene.Destroy(staticVictim); };
-            break;
-        case Change::FreePartner:
-            action = [&] { scene.Destroy(pad); };
-            break;
-        case Change::Add:
-            action = [&] { scene.world.AddBody(&joined); };
-            break;
-        }
+        RigidBodyC* const bodies[] = {&reporter, &pad, &staticVictim, &movingVictim};
+        RigidBodyC& target = *bodies[victim];
+        std::function<void()> action = [&, change = change] {
+            if (change == Change::Join)
+                scene.world.AddBody(&joined);
+            else if (change == Change::Remove)
+                scene.world.RemoveBody(&scene.EntityOf(target));
+            else
+                scene.Destroy(target);
+        };
         scene.EntityOf(reporter).AddComponent(std::make_unique<ReportAction>(action));
 
         scene.Steps(1);
         ASSERT_EQ(CountOf(scene.reports, "0>1"), 1);
-        EXPECT_EQ(CountOf(scene.reports, "1>0"), change == Change::FreePartner ? 0 : 1);
-        EXPECT_EQ(CountOf(scene.reports, "0>2"),
-                  change == Change::RemoveStatic || change == Change::FreeStatic ? 0 : 1);
-        EXPECT_EQ(CountOf(scene.reports, "0>3"),
-                  change == Change::RemoveMoving || change == Change::FreeMoving ? 0 : 1);
+        for (int other = 1; other <= 3; ++other) {
+            const bool gone = change != Change::Join && victim == other;
+            const std::string id = std::to_string(other);
+            EXPECT_EQ(CountOf(scene.reports, "0>" + id), other == 1 || !gone ? 1 : 0) << id;
+            EXPECT_EQ(CountOf(scene.reports, id + ">0"), gone ? 0 : 1) << id;
+        }
         EXPECT_EQ(CountOf(scene.reports, "4>5"), 1);
         EXPECT_EQ(CountOf(scene.reports, "5>4"), 1);
         EXPECT_EQ(CountOf(scene.reports, "6>7"), 1);
@@ -489,7 +485,7 @@ TEST(UPhysics, ABodyAddedOrRemovedByAReportLetsTheStepFinish)
 
         scene.reports.clear();
         scene.Steps(1);
-        EXPECT_EQ(CountOf(scene.reports, "4>10"), change == Change::Add ? 1 : 0)
+        EXPECT_EQ(CountOf(scene.reports, "4>10"), change == Change::Join ? 1 : 0)
             << "a body that joined takes part from the next step";
     }
 }

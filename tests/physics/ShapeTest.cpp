@@ -5,6 +5,20 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// A box of world size `side` x `side` placed at the centre, as the physics makes its boxes.
+BoundingBox PlacedBox(const Vector2D& centre, float side, const Vector2D& displacement = Vector2D())
+{
+    BoundingBox box(0.0f, 0.0f, displacement);
+    box.SetPosition(centre);
+    box.SetWidth(side);
+    box.SetHeight(side);
+    return box;
+}
+
+} // namespace
+
 TEST(BoundingBox, CellBoxKeepsWorldCornersAndRawCellCounts)
 {
     const BoundingBox box(3.0f, 2.0f, Vector2D());
@@ -27,13 +41,8 @@ TEST(BoundingBox, HalfSizeBoxSpansTwiceTheHalfSize)
 
 TEST(BoundingBox, EdgesContainPointsButDoNotIntersect)
 {
-    BoundingBox a(0.0f, 0.0f, Vector2D());
-    a.SetWidth(2.0f);
-    a.SetHeight(2.0f);
-    BoundingBox b(0.0f, 0.0f, Vector2D());
-    b.SetPosition(Vector2D(2.0f, 0.0f));
-    b.SetWidth(2.0f);
-    b.SetHeight(2.0f);
+    const BoundingBox a = PlacedBox(Vector2D(), 2.0f);
+    BoundingBox b = PlacedBox(Vector2D(2.0f, 0.0f), 2.0f);
     EXPECT_TRUE(a.ContainsPoint(Vector2D(1.0f, 1.0f)));
     EXPECT_FALSE(a.ContainsPoint(Vector2D(1.0f, 1.0001f)));
     EXPECT_FALSE(a.Intersects(b));
@@ -59,10 +68,7 @@ TEST(BoundingBox, SetWidthRebuildsOnlyTheXCorners)
 // TestOverlap always answers false, GetBounds is the box itself, and Clone copies every member.
 TEST(BoundingBox, ScaleOverlapBoundsAndCloneThroughTheShape)
 {
-    BoundingBox box(0.0f, 0.0f, Vector2D(0.5f, 0.0f));
-    box.SetPosition(Vector2D(1.0f, 1.0f));
-    box.SetWidth(2.0f);
-    box.SetHeight(2.0f);
+    BoundingBox box = PlacedBox(Vector2D(1.0f, 1.0f), 2.0f, Vector2D(0.5f, 0.0f));
     Shape& shape = box;
     shape.Scale(2.0f);
     EXPECT_EQ(box.GetPosition().x, 2.0f);
@@ -70,14 +76,8 @@ TEST(BoundingBox, ScaleOverlapBoundsAndCloneThroughTheShape)
     EXPECT_EQ(box.GetMax().y, 4.0f);
     EXPECT_EQ(box.GetWidth(), 2.0f) << "the sizes are not scaled";
 
-    BoundingBox touching(0.0f, 0.0f, Vector2D());
-    touching.SetPosition(Vector2D(5.0f, 2.0f));
-    touching.SetWidth(2.0f);
-    touching.SetHeight(2.0f);
-    BoundingBox inside(0.0f, 0.0f, Vector2D());
-    inside.SetPosition(Vector2D(2.0f, 2.0f));
-    inside.SetWidth(1.0f);
-    inside.SetHeight(1.0f);
+    const BoundingBox touching = PlacedBox(Vector2D(5.0f, 2.0f), 2.0f);
+    const BoundingBox inside = PlacedBox(Vector2D(2.0f, 2.0f), 1.0f);
     for (const BoundingBox* other : {&touching, &inside}) {
         EXPECT_EQ(shape.Overlaps(*other), box.Intersects(*other));
         EXPECT_FALSE(shape.TestOverlap(*other));
