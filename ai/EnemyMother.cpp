@@ -6,6 +6,7 @@
 #include "ai/EnemyDoll.h"
 #include "audio/SoundC.h"
 #include "core/EnumTable.h"
+#include "core/Model.h"
 #include "core/Random.h"
 #include "events/EventObject.h"
 #include "gameplay/CreatorC.h"
@@ -102,6 +103,11 @@ EnemyMother::EnemyMother() {
 EnemyMother::~EnemyMother() = default;
 
 void EnemyMother::Initialize() {
+    if (Min_Alert_Speed > Max_Alert_Speed) {
+        Model::Instance()->GetLogger().Log(true, 2, "EnemyMother Min_Alert_Speed ", Min_Alert_Speed,
+                                           " is above Max_Alert_Speed ", Max_Alert_Speed,
+                                           ": she rushes at Min_Alert_Speed.");
+    }
     player_.Find(GetEntityList());
     directionTimer_.Set(Move_Interval, [this] { direction_ = !direction_; });
     screamTimer_.Set(Scream_Interval, [this] { Activate_Dolls(); });
@@ -221,8 +227,10 @@ void EnemyMother::StepAlert(float dt) {
     }
     const Vector2D position = Position();
     const float sign = alertTarget_.x > position.x ? 1.0f : -1.0f;
-    const float speed = std::clamp(Alert_Slow_Rate * targetDistance_ * Alert_Speed * dt, Min_Alert_Speed * dt,
-                                   Max_Alert_Speed * dt);
+    // Held below the upper limit, then above the lower one: with Min above Max she rushes at Min.
+    float speed = Alert_Slow_Rate * targetDistance_ * Alert_Speed * dt;
+    speed = std::min(speed, Max_Alert_Speed * dt);
+    speed = std::max(speed, Min_Alert_Speed * dt);
     SetHorizontalVelocity(sign * speed);
     targetDistance_ = Distance(alertTarget_, position);
     if (targetDistance_ < kArrival) {

@@ -48,7 +48,9 @@ void NPC::Initialize() {
     alertMesh_.SetScale(kAlertScale);
     alertMesh_.SetTexture(Alert_Texture);
     alertMesh_.SetDrawOrder(kAlertDrawOrder);
-    if (Graphics* graphics = Graphics::Current(); graphics != nullptr && !alertMesh_.IsRegistered()) {
+    // Without a texture (the default) there is nothing to register, and no reason to log.
+    if (Graphics* graphics = Graphics::Current();
+        graphics != nullptr && !alertMesh_.IsRegistered() && !Alert_Texture.empty()) {
         graphics->AddToView(&alertMesh_);
     }
     alertMesh_.Hide();

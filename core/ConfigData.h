@@ -34,6 +34,8 @@ public:
     void ToggleFullScreen();
 
     const std::string& GetFilePath() const { return filePath_; }
+    // False when the file could not be read: the settings of this run are not saved over it.
+    bool IsSavedAtShutdown() const { return fileRead_; }
 
     // Disarms the position pick and the entity-id pick, for when what they point into goes away.
     void ClearPickTargets();

@@ -9,7 +9,7 @@
 
 struct GlobalVariableEntry {
     std::string name;
-    int value = 0;
+    float value = 0.0f;
 };
 
 // What the engine keeps across scene switches.
@@ -17,14 +17,12 @@ class GlobalState {
 public:
     static constexpr float kNoRespawn = 999.0f;
 
-    // Sets a variable, replacing the value of one already set under that name.
-    void SetGlobalVariable(const std::string& name, int value);
-    // The variable's value; 0 when it was never set.
-    int GetGlobalVariable(const std::string& name) const;
+    // Appends a record: a variable set again keeps its first value until the list is cleared.
+    void SetGlobalVariable(const std::string& name, float value);
+    // The value of the first record of the name; 0 when it was never set.
+    float GetGlobalVariable(const std::string& name) const;
     const std::vector<GlobalVariableEntry>& GetGlobalVariables() const { return globalVariables_; }
     void ClearGlobalVariables() { globalVariables_.clear(); }
-    // Event parameters carry their values as floats: nearest int, saturated, NaN as 0.
-    static int ToGlobalValue(float eventValue);
 
     // Saved component values of one level (created when missing).
     LevelSavedState& LevelValues(const std::string& levelFile) { return savedValues_[levelFile]; }

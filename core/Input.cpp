@@ -87,6 +87,7 @@ void Input::PollGamePad() {
     }
     if (connected_ != previousConnected_) {
         const char* text = connected_ ? "A controller has been plugged in!" : "A controller has been removed!";
+        Model::Instance()->PostFloatingText(text);
         Model::Instance()->GetLogger().Log(true, 3, text);
     }
 }

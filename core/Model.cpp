@@ -117,6 +117,9 @@ void Model::Run() {
     if (graphics_) {
         floatingTexts_ = std::make_unique<FloatingTextList>("Fonts/AdobeGothicStd-Bold.otf");
     }
+    if (!config_.IsSavedAtShutdown()) {
+        PostFloatingText(config_.GetFilePath() + " could not be read: settings will not be kept.");
+    }
     do {
         if (!window_.IsRunning()) {
             return;

@@ -1,11 +1,18 @@
 #include "core/Vector4.h"
 
-#include <cstdint>
+#include <cmath>
 
 namespace {
 
+// channel × 255 truncated toward zero, its low 8 bits: values outside 0..1 wrap modulo 256, for any
+// finite size; a channel that is not a number or infinite has no such value and gives 0.
 int ToByteChannel(float channel) {
-    return static_cast<std::uint8_t>(static_cast<std::int64_t>(static_cast<double>(channel) * 255.0));
+    const double scaled = std::trunc(static_cast<double>(channel) * 255.0);
+    if (!std::isfinite(scaled)) {
+        return 0;
+    }
+    const double wrapped = std::fmod(scaled, 256.0);
+    return static_cast<int>(wrapped < 0.0 ? wrapped + 256.0 : wrapped);
 }
 
 } // namespace
@@ -36,6 +43,8 @@ Vector4& Vector4::operator+=(const Vector4& other) {
 }
 
 float Vector4::Dot(const Vector4& other) const { return x * other.x + y * other.y + z * other.z + w * other.w; }
+
+bool Vector4::IsFinite() const { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z) && std::isfinite(w); }
 
 Color Vector4::ToColor() const { return Color(ToByteChannel(x), ToByteChannel(y), ToByteChannel(z), ToByteChannel(w)); }
 

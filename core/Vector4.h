@@ -18,6 +18,8 @@ struct Vector4 {
     bool operator!=(const Vector4& other) const;
     Vector4& operator+=(const Vector4& other);
     float Dot(const Vector4& other) const;
+    // No channel is NaN or infinite.
+    bool IsFinite() const;
     // Each channel times 255, truncated, low 8 bits kept (values outside 0..1 wrap).
     Color ToColor() const;
 };

@@ -2,7 +2,6 @@
 
 #include "events/EventTargets.h"
 #include "render/Camera.h"
-#include "world/TransformC.h"
 
 CameraTarget::CameraTarget() {
     AddField("Camera_Target", &Camera_Target, "If empty, use current object as target.");
@@ -15,6 +14,6 @@ void CameraTarget::Start() {
     Camera* camera = OwnerCamera(*this);
     Entity* target = camera != nullptr ? OwnerOrTarget(*this, Camera_Target) : nullptr;
     if (target != nullptr) {
-        camera->SetTarget(&target->GetTransform(), Lock_X, Lock_Y);
+        camera->SetTarget(target, Lock_X, Lock_Y);
     }
 }

@@ -1,10 +1,11 @@
 #include "events/EventObject.h"
 
-#include <algorithm>
-
 #include "core/Model.h"
 #include "gameplay/PlayerC.h"
+#include "gameplay/SocketC.h"
 #include "physics/RigidBodyC.h"
+#include "render/LineEmitterC.h"
+#include "render/ParticleSystemC.h"
 #include "world/Entity.h"
 #include "world/IdentifierC.h"
 #include "world/TransformC.h"
@@ -49,6 +50,7 @@ EventObject::EventObject() {
     AddFunction("Adjust_Interact_Enabled", &EventObject::Adjust_Interact_Enabled);
     AddFunction("Adjust_Collide_Enabled", &EventObject::Adjust_Collide_Enabled);
     AddFunction("Adjust_Count", &EventObject::Adjust_Count);
+    AddFunction("Disable_Other_PS", &EventObject::Disable_Other_PS);
 }
 
 EventObject::~EventObject() = default;
@@ -59,12 +61,11 @@ void EventObject::Initialize() {
         typeConverted_ = true;
     }
     RunEvents(InitializeEvent);
-    if (CountReached()) {
+    if (count_ >= MaxCount) {
         RunEvents(CountEvent);
     }
     if (!GlobalVariable.empty()) {
-        const int value = Model::Instance()->GetGlobalState().GetGlobalVariable(GlobalVariable);
-        if (static_cast<float>(value) == VariableValue) {
+        if (Model::Instance()->GetGlobalState().GetGlobalVariable(GlobalVariable) == VariableValue) {
             RunEvents(GlobalVariableEvent);
         }
     }
@@ -84,9 +85,21 @@ void EventObject::Activate() {
 
 void EventObject::Adjust_Count(int amount) {
     count_ += amount;
-    if (CountReached()) {
+    if (count_ >= MaxCount) {
         RunEvents(CountEvent);
     }
+}
+
+ParticleSystemC* EventObject::LinkedParticleSystem() const {
+    const Entity* socket = linkedParticles_.Get();
+    return socket != nullptr ? socket->GetComponent<ParticleSystemC>() : nullptr;
+}
+
+void EventObject::Disable_Other_PS() {
+    if (ParticleSystemC* particles = LinkedParticleSystem()) {
+        particles->Turn_Off();
+    }
+    linkedParticles_ = EntityHandle();
 }
 
 bool EventObject::MatchesCollisionType(Entity& other) const {
@@ -98,19 +111,6 @@ bool EventObject::MatchesCollisionType(Entity& other) const {
     }
     const IdentifierC* identifier = other.GetComponent<IdentifierC>();
     return identifier->id == CollisionIdentifier;
-}
-
-bool EventObject::InContact(const Entity* other) const {
-    return std::any_of(contacts_.begin(), contacts_.end(),
-                       [other](const EntityHandle& contact) { return contact.Refers(other); });
-}
-
-void EventObject::ForgetContact(const Entity* other) {
-    contacts_.erase(std::remove_if(contacts_.begin(), contacts_.end(),
-                                   [other](const EntityHandle& contact) {
-                                       return contact.Get() == nullptr || contact.Refers(other);
-                                   }),
-                    contacts_.end());
 }
 
 void EventObject::OnCollision(Entity* other) {
@@ -127,17 +127,37 @@ void EventObject::OnCollision(Entity* other) {
         if (!MatchesCollisionType(*other)) {
             return;
         }
-        // A contact that lasts over several steps runs the list once.
-        if (!InContact(other)) {
-            contacts_.push_back(other->Handle());
-            collider_ = other->Handle();
-            RunEvents(CollisionEvent);
-            collided_ = true;
-        }
+        // Every report of a lasting contact hands the list over; the entity ignores it while the
+        // list is still running.
+        collider_ = other->Handle();
+        RunEvents(CollisionEvent);
+        collided_ = true;
     }
     if (!touched_ && other->GetComponent<PlayerC>() != nullptr) {
         RunEvents(TouchEvent);
         touched_ = true;
+    }
+    if (IsElectric && LinkedParticleSystem() == nullptr) {
+        LinkToSocket(*other);
+    }
+}
+
+void EventObject::LinkToSocket(Entity& other) {
+    const SocketC* socket = other.GetComponent<SocketC>();
+    if (socket == nullptr || !socket->Ball_Collide) {
+        return;
+    }
+    if (ParticleSystemC* particles = other.GetComponent<ParticleSystemC>()) {
+        linkedParticles_ = other.Handle();
+        particles->Reactivate();
+    }
+    // Without a line emitter there is no line to end at the socket, without an identifier no ID to clear.
+    if (LineEmitterC* line = GetOwner()->GetComponent<LineEmitterC>()) {
+        line->SetFinalLinePos(socket->GetPosition());
+    }
+    SetDisabled(true);
+    if (IdentifierC* identifier = GetOwner()->GetComponent<IdentifierC>()) {
+        identifier->id.clear();
     }
 }
 
@@ -151,7 +171,6 @@ void EventObject::OnCollisionExit(Entity* other) {
     if (other == nullptr) {
         return;
     }
-    ForgetContact(other);
     if (collider_.Refers(other)) {
         const bool exits = !OneWayCollision || LeftOnExitSide(*other);
         if (exits) {

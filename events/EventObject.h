@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "events/Event.h"
 #include "world/Component.h"
@@ -9,7 +8,10 @@
 
 // The general trigger of the levels: runs one of its event lists on initialisation, interaction,
 // activation, a contact with a chosen kind of object and its end, the player's first touch, a
-// count reaching its maximum, or a global variable holding a chosen value.
+// count reaching its maximum, or a global variable holding a chosen value. An electric trigger
+// links its line emitter to the first open socket it touches.
+class ParticleSystemC;
+
 class EventObject final : public Component {
 public:
     static constexpr ComponentType kType = ComponentTypes::EventObject;
@@ -24,6 +26,8 @@ public:
     void Interact();
     void Activate();
     int GetCount() const { return count_; }
+    // The particle system taken over through an electric socket link, or null.
+    ParticleSystemC* LinkedParticleSystem() const;
 
     bool OneWayCollision = false;
     bool ExitLeft = false;
@@ -54,18 +58,17 @@ private:
     void Adjust_Interact_Enabled(bool enabled) { InteractEnabled = enabled; }
     void Adjust_Collide_Enabled(bool enabled) { CollideEnabled = enabled; }
     void Adjust_Count(int amount);
-    // A count of 0 is no target: the count list then never runs.
-    bool CountReached() const { return MaxCount > 0 && count_ >= MaxCount; }
+    void Disable_Other_PS();
     bool MatchesCollisionType(Entity& other) const;
     bool LeftOnExitSide(Entity& other) const;
-    bool InContact(const Entity* other) const;
-    void ForgetContact(const Entity* other);
+    // Links to the socket the other entity holds when it is open for a connection.
+    void LinkToSocket(Entity& other);
 
     bool touched_ = false;
     bool collided_ = false;
     bool typeConverted_ = false;
     int count_ = 0;
     EntityHandle collider_;
-    // Entities whose contact has run the collision list, until their contact ends.
-    std::vector<EntityHandle> contacts_;
+    // The socket entity whose particle system the electric link took over.
+    EntityHandle linkedParticles_;
 };

@@ -8,6 +8,6 @@ SetGlobalVariable::SetGlobalVariable() {
 }
 
 void SetGlobalVariable::Start() {
-    Model::Instance()->GetGlobalState().SetGlobalVariable(Variable_Name, GlobalState::ToGlobalValue(Value));
+    Model::Instance()->GetGlobalState().SetGlobalVariable(Variable_Name, Value);
     SetDone();
 }

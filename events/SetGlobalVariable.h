@@ -4,7 +4,8 @@
 
 #include "events/Event.h"
 
-// "Set_Global_Variable": sets a variable kept across scene switches; setting it again changes it.
+// "Set_Global_Variable": adds a variable kept across scene switches; one already set keeps its
+// first value until "Reset_Data".
 class SetGlobalVariable final : public Event {
 public:
     static constexpr EventType kType = EventTypes::SetGlobalVariable;

@@ -41,72 +41,93 @@ float CarryableC::HalfWidth() const {
     return mesh_ != nullptr ? mesh_->GetMesh().GetScale().x * TileSize::Width * 0.5f : 0.0f;
 }
 
-void CarryableC::PlaceCarrier(float distance, float side) {
-    if (carrier_ == nullptr || body_ == nullptr) {
+PlayerC* CarryableC::Carrier() const {
+    const Entity* entity = carrier_.Get();
+    return entity != nullptr ? entity->GetComponent<PlayerC>(carrierOrdinal_) : nullptr;
+}
+
+void CarryableC::PlaceCarrier(PlayerC& carrier, float distance, float side) {
+    if (body_ == nullptr) {
         return;
     }
     const Vector2D object = body_->Position;
-    carrier_->SetBodyPosition(Vector2D(object.x + side * distance, carrier_->GetBodyPosition().y));
-    const Vector2D player = carrier_->GetBodyPosition();
+    carrier.SetBodyPosition(Vector2D(object.x + side * distance, carrier.GetBodyPosition().y));
+    const Vector2D player = carrier.GetBodyPosition();
     const float x = object.x - player.x;
     keptOffset_.x = x < 0.0f ? x - Push_offset : x + Push_offset;
     keptOffset_.y = player.y - object.y;
 }
 
-float CarryableC::CarrierDistance() const { return carrier_->GetHalfSize().x * 0.5f + HalfWidth() + Extra_offset; }
+float CarryableC::CarrierDistance(const PlayerC& carrier) const {
+    return carrier.GetHalfSize().x * 0.5f + HalfWidth() + Extra_offset;
+}
 
 // +1 when the player faces left, so that it stands to the right of the object.
-float CarryableC::CarrierSide() const { return carrier_->IsFlipped() ? 1.0f : -1.0f; }
+float CarryableC::CarrierSide(const PlayerC& carrier) { return carrier.IsFlipped() ? 1.0f : -1.0f; }
 
 void CarryableC::Grab(PlayerC* player) {
     StopIndicate();
-    carrier_ = player;
     carried_ = true;
-    if (carrier_ == nullptr) {
+    hasCarrier_ = player != nullptr && player->GetOwner() != nullptr;
+    if (!hasCarrier_) {
+        carrier_ = EntityHandle();
         return;
     }
-    PlaceCarrier(CarrierDistance(), CarrierSide());
-    grabFacing_ = carrier_->IsFlipped();
+    carrier_ = player->GetOwner()->Handle();
+    carrierOrdinal_ = player->GetOwner()->OrdinalOf(player);
+    PlaceCarrier(*player, CarrierDistance(*player), CarrierSide(*player));
+    grabFacing_ = player->IsFlipped();
     blocked_ = false;
 }
 
 void CarryableC::Release() {
-    carrier_ = nullptr;
+    carrier_ = EntityHandle();
+    hasCarrier_ = false;
     carried_ = false;
 }
 
 void CarryableC::Reposition(bool pushing) {
-    if (carrier_ == nullptr) {
+    PlayerC* carrier = Carrier();
+    if (carrier == nullptr) {
         return;
     }
     const float gap = pushing ? 0.0f : kPullGap;
-    PlaceCarrier(CarrierDistance() - gap, CarrierSide() * (pushing ? 1.0f : -1.0f));
+    PlaceCarrier(*carrier, CarrierDistance(*carrier) - gap, CarrierSide(*carrier) * (pushing ? 1.0f : -1.0f));
 }
 
 void CarryableC::Update(float /*dt*/) {
-    if (IsDisabled() || carrier_ == nullptr || body_ == nullptr) {
+    if (IsDisabled() || body_ == nullptr) {
+        return;
+    }
+    PlayerC* carrier = Carrier();
+    if (carrier == nullptr) {
+        // A carrier that is gone lets go of the object.
+        if (hasCarrier_) {
+            Release();
+        }
         return;
     }
     if (blocked_) {
         // Turning away from the wall frees the object, from the next step on.
-        if (carrier_->IsFlipped() != grabFacing_) {
+        if (carrier->IsFlipped() != grabFacing_) {
             blocked_ = false;
         }
         return;
     }
-    const Vector2D player = carrier_->GetBodyPosition();
+    const Vector2D player = carrier->GetBodyPosition();
     body_->SetPosition(Vector2D(player.x + keptOffset_.x, body_->Position.y));
     if (player.y - body_->Position.y != keptOffset_.y) {
-        carrier_->Drop_Item();
+        carrier->Drop_Item();
     }
 }
 
 void CarryableC::OnCollision(Entity* other) {
-    if (!IsCarried() || carrier_ == nullptr || other == nullptr || body_ == nullptr) {
+    PlayerC* carrier = Carrier();
+    if (!IsCarried() || carrier == nullptr || other == nullptr || body_ == nullptr) {
         return;
     }
     const RigidBodyC* otherBody = other->GetComponent<RigidBodyC>();
-    if (otherBody == nullptr || !otherBody->Blocking || other == carrier_->GetOwner()) {
+    if (otherBody == nullptr || !otherBody->Blocking || other == carrier->GetOwner()) {
         return;
     }
     if (!Model::Instance()->GetPhysics().CanCollide(*body_, *otherBody)) {
@@ -114,7 +135,7 @@ void CarryableC::OnCollision(Entity* other) {
     }
     // A floor lies wholly below the object's bottom edge and never stops it.
     const float bottom = body_->Position.y - body_->GetHitboxSize().y * 0.5f;
-    if (otherBody->Position.y >= bottom && carrier_->IsFlipped() == grabFacing_) {
+    if (otherBody->Position.y >= bottom && carrier->IsFlipped() == grabFacing_) {
         blocked_ = true;
     }
 }
@@ -138,8 +159,8 @@ void CarryableC::Disable_Carry() {
     carried_ = true;
     SetDisabled(true);
     StopIndicate();
-    if (carrier_ != nullptr) {
-        carrier_->Drop_Item();
+    if (PlayerC* carrier = Carrier()) {
+        carrier->Drop_Item();
     }
 }
 

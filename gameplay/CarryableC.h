@@ -4,6 +4,7 @@
 #include "events/Event.h"
 #include "gameplay/Indication.h"
 #include "world/Component.h"
+#include "world/EntityHandle.h"
 
 class MeshC;
 class PlayerC;
@@ -47,18 +48,23 @@ private:
     void Disable_Carry();
     void Enable_Carry();
 
+    // The player carrying the object, or null; a carrier whose entity is gone is none.
+    PlayerC* Carrier() const;
     // Moves the carrier to the given distance from the object, on side +1 (right) or -1 (left),
     // and keeps the offsets it now stands at.
-    void PlaceCarrier(float distance, float side);
+    void PlaceCarrier(PlayerC& carrier, float distance, float side);
     // How far from the object the carrier stands while pushing.
-    float CarrierDistance() const;
-    float CarrierSide() const;
+    float CarrierDistance(const PlayerC& carrier) const;
+    static float CarrierSide(const PlayerC& carrier);
     float HalfWidth() const;
 
     TransformC* transform_ = nullptr;
     RigidBodyC* body_ = nullptr;
     MeshC* mesh_ = nullptr;
-    PlayerC* carrier_ = nullptr;
+    // The carrier's entity and which of its player components carries.
+    EntityHandle carrier_;
+    int carrierOrdinal_ = 0;
+    bool hasCarrier_ = false;
     bool carried_ = false;
     bool blocked_ = false;
     bool grabFacing_ = false;

@@ -8,6 +8,7 @@
 #include "core/Model.h"
 #include "core/ScreenMapping.h"
 #include "core/TextPrompts.h"
+#include "core/Vector4.h"
 #include "gameplay/ControllerC.h"
 #include "gameplay/PlayerC.h"
 #include "render/AnimatorC.h"
@@ -90,8 +91,7 @@ NotesC::~NotesC() {
 }
 
 Color NotesC::TextColor() const {
-    return Color(static_cast<int>(textColorRed_ * 255.0f), static_cast<int>(textColorGreen_ * 255.0f),
-                 static_cast<int>(textColorBlue_ * 255.0f), 255);
+    return Vector4(textColorRed_, textColorGreen_, textColorBlue_, 1.0f).ToColor();
 }
 
 int NotesC::AddLineText() { return font_->AddText("", kNewTextPosition, textSize_); }

@@ -34,6 +34,15 @@ void BoundingBox::Move(const Vector2D& d)
     centre += d;
 }
 
+void BoundingBox::Scale(float s)
+{
+    centre = centre * s;
+    min = min * s;
+    max = max * s;
+}
+
+std::unique_ptr<Shape> BoundingBox::Clone() const { return std::make_unique<BoundingBox>(*this); }
+
 bool BoundingBox::ContainsPoint(const Vector2D& p) const
 {
     return min.x <= p.x && p.x <= max.x && min.y <= p.y && p.y <= max.y;

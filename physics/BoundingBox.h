@@ -14,8 +14,13 @@ public:
 
     void SetPosition(const Vector2D& p) override;
     void Move(const Vector2D& d) override;
+    // Centre and corners scaled about the origin; the sizes are kept.
+    void Scale(float s) override;
     bool ContainsPoint(const Vector2D& p) const override; // edges inside
     bool Intersects(const BoundingBox& other) const override; // touching edges do not intersect
+    bool Overlaps(const BoundingBox& other) const override { return Intersects(other); }
+    BoundingBox GetBounds() const override { return *this; }
+    std::unique_ptr<Shape> Clone() const override;
     void DebugDraw() const override;
 
     Vector2D GetMin() const { return min; }

@@ -27,6 +27,17 @@ void ContactList::RemoveLast()
     --count;
 }
 
+void ContactList::Forget(const RigidBodyC* body)
+{
+    for (int i = 0; i < count; ++i) {
+        Contact& contact = contacts[static_cast<std::size_t>(i)];
+        if (contact.bodyA == body || contact.bodyB == body) {
+            contact.bodyA = nullptr;
+            contact.bodyB = nullptr;
+        }
+    }
+}
+
 void ContactList::Clear()
 {
     count = 0;

@@ -17,6 +17,8 @@ public:
     // The next record, or null when the pool is full (the refusal is remembered, see Overflowed).
     Contact* Add();
     void RemoveLast();
+    // The body's contacts stay in the pool without bodies, so that they are never resolved.
+    void Forget(const RigidBodyC* body);
     // Empties the pool and forgets a refusal.
     void Clear();
     void Resolve(float dt, float penetrationEpsilon, float correctionFraction);

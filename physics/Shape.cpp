@@ -9,3 +9,7 @@ void Shape::Move(const Vector2D& d) { lastDisplacement = d; }
 bool Shape::ContainsPoint(const Vector2D&) const { return false; }
 
 bool Shape::Intersects(const BoundingBox&) const { return false; }
+
+bool Shape::TestOverlap(const BoundingBox&) const { return false; }
+
+bool Shape::Overlaps(const BoundingBox&) const { return false; }

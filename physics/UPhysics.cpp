@@ -20,14 +20,18 @@ const Vector3 StaticColour(1.0f, 1.0f, 1.0f);
 
 void Log(int level, const std::string& text) { Model::Instance()->GetLogger().Log(true, level, text); }
 
+// The first report may free either entity: the second goes out only while both live.
 void ReportOverlap(RigidBodyC& p, RigidBodyC& q)
 {
     Entity* a = p.GetOwner();
     Entity* b = q.GetOwner();
     if (a == nullptr || b == nullptr)
         return;
+    const EntityHandle first = a->Handle();
+    const EntityHandle second = b->Handle();
     a->OnCollision(b);
-    b->OnCollision(a);
+    if (first.Get() != nullptr && second.Get() != nullptr)
+        b->OnCollision(a);
 }
 
 bool IsOneTile(const RigidBodyC& body)
@@ -99,7 +103,7 @@ void UPhysics::AddBody(RigidBodyC* body)
         return;
     body->world = this;
     bodies.push_back(body);
-    ++bodiesVersion;
+    Rejoin(*body);
 }
 
 void UPhysics::AddStaticObject(Entity* entity)
@@ -121,7 +125,7 @@ void UPhysics::RemoveBody(Entity* owner)
     }
     RigidBodyC& body = **match;
     bodies.erase(match);
-    ++bodiesVersion;
+    LeaveStep(body);
     RemoveStatic(body);
     if (std::find(bodies.begin(), bodies.end(), &body) == bodies.end())
         body.world = nullptr;
@@ -131,7 +135,7 @@ void UPhysics::RemoveBody(Entity* owner)
 void UPhysics::Forget(RigidBodyC& body)
 {
     bodies.erase(std::remove(bodies.begin(), bodies.end(), &body), bodies.end());
-    ++bodiesVersion;
+    LeaveStep(body);
     RemoveStatic(body);
     body.world = nullptr;
     ForgetRayHitsOn(body.GetOwner());
@@ -139,13 +143,16 @@ void UPhysics::Forget(RigidBodyC& body)
 
 void UPhysics::Clear()
 {
-    for (RigidBodyC* body : bodies)
+    for (RigidBodyC* body : bodies) {
         body->world = nullptr;
-    for (RigidBodyC* body : treeBodies)
+        LeaveStep(*body);
+    }
+    for (RigidBodyC* body : treeBodies) {
         body->world = nullptr;
+        LeaveStep(*body);
+    }
     bodies.clear();
     treeBodies.clear();
-    ++bodiesVersion;
     movingContacts.Clear();
     staticContacts.Clear();
     Log(0, "Quad Tree cleared!");
@@ -159,6 +166,28 @@ void UPhysics::InsertStatic(RigidBodyC& body)
     body.world = this;
     staticTree.Insert(&body);
     treeBodies.push_back(&body);
+    Rejoin(body);
+}
+
+void UPhysics::LeaveStep(const RigidBodyC& body)
+{
+    const auto same = [&body](const RigidBodyC* entry) { return entry == &body; };
+    std::replace_if(stepBodies.begin(), stepBodies.end(), same, nullptr);
+    std::replace_if(found.begin(), found.end(), same, nullptr);
+    movingContacts.Forget(&body);
+    staticContacts.Forget(&body);
+    if (!Departed(&body))
+        departed.push_back(&body);
+}
+
+void UPhysics::Rejoin(const RigidBodyC& body)
+{
+    departed.erase(std::remove(departed.begin(), departed.end(), &body), departed.end());
+}
+
+bool UPhysics::Departed(const RigidBodyC* body) const
+{
+    return std::find(departed.begin(), departed.end(), body) != departed.end();
 }
 
 void UPhysics::RemoveStatic(RigidBodyC& body)
@@ -205,7 +234,6 @@ void UPhysics::BuildLevel(const bool collisionMatrix[36])
 
     std::vector<RigidBodyC*> taken;
     taken.swap(bodies);
-    ++bodiesVersion;
     std::vector<RigidBodyC*> tiles;
     for (RigidBodyC* body : taken) {
         if (body->IsStatic() && body->Blocking && IsOneTile(*body))
@@ -306,6 +334,7 @@ void UPhysics::Step(float dt)
     movingContacts.Resolve(dt, PenetrationEpsilon, correctionFraction);
     staticContacts.Resolve(dt, PenetrationEpsilon, correctionFraction);
     FinishStep();
+    departed.clear();
 }
 
 void UPhysics::IntegrateBodies(float dt)
@@ -321,38 +350,37 @@ void UPhysics::ReportContactOverflow()
         Log(1, "Max number of contacts reached. There are too many colliding objects in the simulation");
 }
 
+// Reports may add or remove bodies: the step goes on over the bodies it started with, skipping
+// those that left the world meanwhile (their contacts are dropped); bodies that joined take part
+// from the next step on.
 void UPhysics::Collide(float)
 {
-    const unsigned version = bodiesVersion;
-    active.resize(bodies.size());
-    for (size_t i = 0; i < bodies.size(); ++i)
-        active[i] = TakesPart(*bodies[i]);
-    const auto& pairs = pairFinder.Find(bodies, active);
+    departed.clear();
+    stepBodies = bodies;
+    active.resize(stepBodies.size());
+    for (size_t i = 0; i < stepBodies.size(); ++i)
+        active[i] = TakesPart(*stepBodies[i]);
+    const auto& pairs = pairFinder.Find(stepBodies, active);
 
     size_t nextPair = 0;
-    for (size_t i = 0; i < bodies.size() && bodiesVersion == version; ++i) {
-        if (!active[i])
-            continue;
-        RigidBodyC& p = *bodies[i];
-        if (!p.IsStatic())
-            CollideStatics(p);
+    for (size_t i = 0; i < stepBodies.size(); ++i) {
+        if (stepBodies[i] != nullptr && active[i] && !stepBodies[i]->IsStatic())
+            CollideStatics(*stepBodies[i]);
         for (; nextPair < pairs.size() && pairs[nextPair].first == static_cast<int>(i); ++nextPair) {
-            if (bodiesVersion != version)
-                return; // a report changed the world; the rest waits for the next step
-            RigidBodyC& q = *bodies[static_cast<size_t>(pairs[nextPair].second)];
-            if (!p.IsStatic() && !q.IsStatic())
-                CollidePair(p, q, movingContacts);
+            RigidBodyC* p = stepBodies[i];
+            RigidBodyC* q = stepBodies[static_cast<size_t>(pairs[nextPair].second)];
+            if (p != nullptr && q != nullptr && !p->IsStatic() && !q->IsStatic())
+                CollidePair(*p, *q, movingContacts);
         }
     }
 
     // Rays of each body against every other body whose pair with it is tested this step.
-    for (size_t r = 0; r < bodies.size() && bodiesVersion == version; ++r) {
-        RigidBodyC& from = *bodies[r];
-        if (from.GetRays().empty())
+    for (size_t r = 0; r < stepBodies.size(); ++r) {
+        if (stepBodies[r] == nullptr || stepBodies[r]->GetRays().empty())
             continue;
-        for (size_t k = 0; k < bodies.size(); ++k)
-            if (k != r && active[std::min(k, r)])
-                CastRays(from, *bodies[k]);
+        for (size_t k = 0; k < stepBodies.size(); ++k)
+            if (k != r && active[std::min(k, r)] && stepBodies[r] != nullptr && stepBodies[k] != nullptr)
+                CastRays(*stepBodies[r], *stepBodies[k]);
     }
 }
 
@@ -360,8 +388,9 @@ void UPhysics::CollideStatics(RigidBodyC& p)
 {
     p.DebugDrawShape(MovingColour);
     staticTree.Query(p.GetBoundingBox(), found);
-    for (RigidBodyC* c : found) {
-        if (c == &p)
+    for (size_t i = 0; i < found.size() && !Departed(&p); ++i) {
+        RigidBodyC* c = found[i];
+        if (c == nullptr || c == &p)
             continue;
         c->GetShape().DebugDraw(StaticColour);
         CollidePair(p, *c, staticContacts);
@@ -372,7 +401,14 @@ void UPhysics::CollidePair(RigidBodyC& p, RigidBodyC& q, ContactList& pool)
 {
     if (!narrowPhase.Collide(p, q, pool))
         return;
+    const int added = pool.Count();
     ReportOverlap(p, q);
+    // A body that left during the reports took its contacts along: this one is only taken back.
+    if (Departed(&p) || Departed(&q)) {
+        if (pool.Count() == added)
+            pool.RemoveLast();
+        return;
+    }
     if (!LayersCollide(q.Layer, p.Layer))
         pool.RemoveLast();
 }
@@ -390,12 +426,15 @@ void UPhysics::CastRays(RigidBodyC& from, const RigidBodyC& target)
 void UPhysics::FinishStep()
 {
     updatedOwners.clear();
-    const unsigned version = bodiesVersion;
-    for (size_t i = 0; i < bodies.size() && bodiesVersion == version; ++i) {
-        RigidBodyC& body = *bodies[i];
-        body.SyncTransform();
-        Entity* owner = body.GetOwner();
+    stepBodies = bodies;
+    for (size_t i = 0; i < stepBodies.size(); ++i) {
+        RigidBodyC* body = stepBodies[i];
+        if (body == nullptr)
+            continue;
+        body->SyncTransform();
+        Entity* owner = body->GetOwner();
         if (owner != nullptr && updatedOwners.insert(owner).second)
             owner->UpdateCollisions();
     }
+    stepBodies.clear();
 }

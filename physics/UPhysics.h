@@ -73,6 +73,10 @@ private:
 
     // A body being destroyed leaves every list and tree of the world.
     void Forget(RigidBodyC& body);
+    // A body that leaves the world during a step is skipped for the rest of it, its contacts dropped.
+    void LeaveStep(const RigidBodyC& body);
+    void Rejoin(const RigidBodyC& body);
+    bool Departed(const RigidBodyC* body) const;
     void InsertStatic(RigidBodyC& body);
     void RemoveStatic(RigidBodyC& body);
     // Bodies that were made moving while in the quadtree leave it.
@@ -97,7 +101,8 @@ private:
     std::function<void(bool)> edgeGate;
     std::function<bool(const Vector2D&)> logicRange;
     std::vector<RigidBodyC*> treeBodies; // every body stored in the quadtree
-    unsigned bodiesVersion = 0;          // changes whenever the body list does
+    std::vector<RigidBodyC*> stepBodies; // the bodies a step goes over; null once one has left
+    std::vector<const RigidBodyC*> departed; // bodies that left the world since the step began
     mutable bool badLayerReported = false;
     MovingPairFinder pairFinder;
     std::vector<char> active;

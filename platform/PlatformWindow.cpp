@@ -64,6 +64,7 @@ std::string PlatformWindow::Open(const std::string& title, int width, int height
         return Failure("Fail to register class");
     }
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    holdsVideo_ = true;
     SetContextAttributes();
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
     SDL_DisplayMode desktop;
@@ -107,9 +108,11 @@ std::string PlatformWindow::Open(const std::string& title, int width, int height
 }
 
 void PlatformWindow::Close() {
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+    // SDL counts each window's hold on the video: a window that never opened must not end another's.
+    if (!holdsVideo_) {
         return;
     }
+    holdsVideo_ = false;
     InputDevices::Instance().GamePad().Close();
     if (context_ != nullptr) {
         // Mesa's software rasteriser deadlocks now and then when the display closes while its threads

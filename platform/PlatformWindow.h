@@ -45,5 +45,6 @@ private:
     void* window_ = nullptr;
     void* context_ = nullptr;
     void* hiddenSurface_ = nullptr;
+    bool holdsVideo_ = false; // Open took SDL's video and controller subsystems; Close gives them back
     bool dropTaken_ = false;
 };

@@ -1,8 +1,11 @@
 #include "render/AnimatorC.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "audio/SoundC.h"
+#include "core/TruncatedInt.h"
 #include "render/Graphics.h"
 #include "render/MeshC.h"
 #include "render/RenderLog.h"
@@ -20,6 +23,16 @@ int GridCount(int value, const char* name)
         return value;
     RenderLog(LOG_ERROR, std::string("Animator ") + name + " must be at least 1, using 1");
     return 1;
+}
+
+// The steps of a special time entry; none, logged, when no int holds it.
+std::optional<int> TimeOf(const Vector2D& entry, const char* field)
+{
+    const std::optional<int> time = TruncatedInt(entry.y);
+    if (!time)
+        RenderLog(LOG_ERROR, std::string("Animator ") + field + " time is no number of steps: " +
+                                 std::to_string(entry.y));
+    return time;
 }
 
 } // namespace
@@ -95,11 +108,12 @@ void AnimatorC::Reset()
     tick_ = 0;
     finished_ = false;
     sheetStarts_.clear();
-    int total = 0;
+    long long total = 0;
     size_t sheets = std::min(spriteSheets_.size(), sheetGrids_.size());
     for (size_t i = 0; i < sheets; ++i) {
-        sheetStarts_.push_back(total);
-        total += static_cast<int>(sheetGrids_[i].y * sheetGrids_[i].x);
+        sheetStarts_.push_back(static_cast<int>(std::min<long long>(total, std::numeric_limits<int>::max())));
+        // A grid whose cell count no int holds counts as no cells.
+        total += std::max(0, TruncatedInt(sheetGrids_[i].y * sheetGrids_[i].x).value_or(0));
     }
     if (states_.empty()) {
         frameCounter_ = 0;
@@ -126,23 +140,31 @@ int AnimatorC::LastFrameOf(int state) const
 void AnimatorC::ApplySpecialTimes()
 {
     for (const Vector2D& entry : specialStateTimes_) {
-        int state = static_cast<int>(entry.x);
-        if (states_.empty() ? state != 0 : (state < 0 || state >= static_cast<int>(states_.size()))) {
-            RenderLog(LOG_ERROR, "Animator Special_State_Times names no state: " + std::to_string(state));
+        const std::optional<int> state = TruncatedInt(entry.x);
+        const std::optional<int> time = TimeOf(entry, "Special_State_Times");
+        if (!time)
+            continue;
+        if (!state || (states_.empty() ? *state != 0 : (*state < 0 || *state >= static_cast<int>(states_.size())))) {
+            RenderLog(LOG_ERROR, "Animator Special_State_Times names no state: " +
+                                     (state ? std::to_string(*state) : std::to_string(entry.x)));
             continue;
         }
-        int first = states_.empty() ? 0 : states_[static_cast<size_t>(state)];
-        int last = states_.empty() ? frameCount_ - 1 : LastFrameOf(state);
+        int first = states_.empty() ? 0 : states_[static_cast<size_t>(*state)];
+        int last = states_.empty() ? frameCount_ - 1 : LastFrameOf(*state);
         for (int frame = first; frame <= last; ++frame)
-            frameTimes_[static_cast<size_t>(frame)] = static_cast<int>(entry.y);
+            frameTimes_[static_cast<size_t>(frame)] = *time;
     }
     for (const Vector2D& entry : specialFrameTimes_) {
-        int frame = static_cast<int>(entry.x);
-        if (frame < 0 || frame >= frameCount_) {
-            RenderLog(LOG_ERROR, "Animator Special_Frame_Times names no frame: " + std::to_string(frame));
+        const std::optional<int> frame = TruncatedInt(entry.x);
+        const std::optional<int> time = TimeOf(entry, "Special_Frame_Times");
+        if (!time)
+            continue;
+        if (!frame || *frame < 0 || *frame >= frameCount_) {
+            RenderLog(LOG_ERROR, "Animator Special_Frame_Times names no frame: " +
+                                     (frame ? std::to_string(*frame) : std::to_string(entry.x)));
             continue;
         }
-        frameTimes_[static_cast<size_t>(frame)] = static_cast<int>(entry.y);
+        frameTimes_[static_cast<size_t>(*frame)] = *time;
     }
 }
 
@@ -252,7 +274,8 @@ bool AnimatorC::SelectSheet(int sheet)
         return false;
     currentSheet_ = sheet;
     const Vector2D& grid = sheetGrids_[static_cast<size_t>(sheet)];
-    SetGrid(static_cast<int>(grid.x), static_cast<int>(grid.y));
+    // A count no int holds is no count: it is logged and taken as 1.
+    SetGrid(TruncatedInt(grid.x).value_or(0), TruncatedInt(grid.y).value_or(0));
     if (mesh_) {
         mesh_->GetMesh().SetTexture(spriteSheets_[static_cast<size_t>(sheet)]);
         mesh_->GetMesh().SetUVScale(1.0f / static_cast<float>(columns_), 1.0f / static_cast<float>(rows_));

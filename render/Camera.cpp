@@ -6,6 +6,7 @@
 #include "core/LevelGrid.h"
 #include "core/Model.h"
 #include "render/Graphics.h"
+#include "world/Entity.h"
 #include "world/TransformC.h"
 
 namespace {
@@ -36,26 +37,26 @@ Camera::~Camera()
         Graphics::Current()->DetachCamera(this);
 }
 
-void Camera::SetTarget(const TransformC* newTarget, bool x, bool y)
+void Camera::SetTarget(const Entity* newTarget, bool x, bool y)
 {
-    target = newTarget;
+    target_ = newTarget ? newTarget->Handle() : EntityHandle();
     lockX = x;
     lockY = y;
     easing = true;
     lockPosition = position;
 }
 
-void Camera::Follow(const TransformC* newTarget)
+void Camera::Follow(const Entity* newTarget)
 {
-    target = newTarget;
+    target_ = newTarget ? newTarget->Handle() : EntityHandle();
     easing = false;
     lockPosition = position;
 }
 
-void Camera::ClearTarget(const TransformC* which)
+void Camera::ClearTarget(const Entity* which)
 {
-    if (!which || which == target)
-        target = nullptr;
+    if (!which || target_.Refers(which))
+        target_ = EntityHandle();
 }
 
 void Camera::Shake(float magnitude, float duration)
@@ -68,9 +69,9 @@ void Camera::Shake(float magnitude, float duration)
 
 void Camera::Update(float dt)
 {
-    if (target) {
+    if (const Entity* target = target_.Get()) {
         ShakeAccumulator() += dt;
-        FollowStep(dt);
+        FollowStep(*target);
         ShakeSteps();
     }
     if (position.x > boundsMax.x) {
@@ -93,9 +94,9 @@ void Camera::Update(float dt)
     frameMesh.SetScale(viewSize / zoom);
 }
 
-void Camera::FollowStep(float)
+void Camera::FollowStep(const Entity& target)
 {
-    goal = target->position + offset;
+    goal = target.GetTransform().position + offset;
     if (lockX)
         goal.x = lockPosition.x;
     if (lockY)

@@ -2,8 +2,9 @@
 
 #include "core/Vector2D.h"
 #include "render/Mesh.h"
+#include "world/EntityHandle.h"
 
-class TransformC;
+class Entity;
 
 // The 2D camera of one view: centre, zoom, shake, an eased follow target kept
 // inside bounds, and the frame mesh that is the view's fade overlay.
@@ -14,9 +15,12 @@ public:
     Camera(const Camera&) = delete;
     Camera& operator=(const Camera&) = delete;
 
-    void SetTarget(const TransformC* target, bool lockX, bool lockY);
-    void Follow(const TransformC* target);
-    void ClearTarget(const TransformC* target);
+    // The camera follows the entity's transform while the entity lives (it may live in another space).
+    void SetTarget(const Entity* target, bool lockX, bool lockY);
+    void Follow(const Entity* target);
+    // Stops following the entity, or any entity when given none.
+    void ClearTarget(const Entity* target);
+    Entity* GetTarget() const { return target_.Get(); }
     void Move(const Vector2D& delta) { position += delta; }
     void Shake(float magnitude, float duration);
     void Update(float dt);
@@ -34,7 +38,6 @@ public:
     Vector2D viewSize;
     Vector2D lockPosition;
     Vector2D offset;
-    const TransformC* target = nullptr;
     bool easing = false;
     bool lockX = false;
     bool lockY = false;
@@ -45,6 +48,8 @@ public:
     float zoom = 1.0f;
 
 private:
-    void FollowStep(float dt);
+    void FollowStep(const Entity& target);
     void ShakeSteps();
+
+    EntityHandle target_;
 };

@@ -644,9 +644,9 @@ void Graphics::DetachCamera(Camera* camera)
     });
 }
 
-void Graphics::FollowWithCamera(const TransformC* target) { currentView_->camera->Follow(target); }
+void Graphics::FollowWithCamera(const Entity* target) { currentView_->camera->Follow(target); }
 
-void Graphics::ReleaseCameraTarget(const TransformC* target) { currentView_->camera->ClearTarget(target); }
+void Graphics::ReleaseCameraTarget(const Entity* target) { currentView_->camera->ClearTarget(target); }
 
 void Graphics::SetBrightness(float brightness) { currentView_->brightness = brightness; }
 

@@ -25,7 +25,7 @@ class InstancedParticles;
 class Mesh;
 class Shader;
 class Texture;
-class TransformC;
+class Entity;
 struct PointLight;
 
 // The OpenGL renderer: views, programs, textures and their loader, fonts,
@@ -66,8 +66,8 @@ public:
     Camera* GetCamera() const;
     void SetCamera(Camera* camera);
     void DetachCamera(Camera* camera);
-    void FollowWithCamera(const TransformC* target);
-    void ReleaseCameraTarget(const TransformC* target);
+    void FollowWithCamera(const Entity* target);
+    void ReleaseCameraTarget(const Entity* target);
     void SetBrightness(float brightness);
     float GetBrightness() const;
     void PushViews();

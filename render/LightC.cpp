@@ -45,11 +45,7 @@ void LightC::Initialize()
         mesh_.SetScale(light_.Size);
         mesh_.tint = light_.Tint;
         mesh_.SetPosition(position);
-        int order = light_.DrawOrder;
-        // A light sprite only lights in the lit layer, below the view's lit limit.
-        if (graphics && order >= graphics->GetCurrentView()->litLimit)
-            order = graphics->GetCurrentView()->litLimit - 1;
-        mesh_.SetDrawOrder(order);
+        mesh_.SetDrawOrder(light_.DrawOrder);
         if (graphics && !mesh_.IsRegistered())
             graphics->AddToView(&mesh_);
     } else {

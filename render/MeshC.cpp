@@ -64,10 +64,13 @@ void MeshC::UpdateFlicker(float dt)
 
 void MeshC::UpdateAfterimages(float dt)
 {
+    // The lifetime counts seconds while the fade takes one step an update, so a copy is clear after
+    // as many updates as its lifetime; it leaves its view then rather than when its seconds run out.
     for (auto it = afterimages_.begin(); it != afterimages_.end();) {
         it->lifetime -= dt;
-        it->mesh.tint.w -= it->fadePerSecond * dt;
-        if (it->lifetime < 0.0f || it->mesh.tint.w <= 0.0f)
+        it->mesh.tint.w -= it->fadeStep;
+        // Less than half a step left is rounding: the copy is clear.
+        if (it->lifetime < 0.0f || it->mesh.tint.w < it->fadeStep * 0.5f)
             it = afterimages_.erase(it);
         else
             ++it;

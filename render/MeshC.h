@@ -25,7 +25,7 @@ public:
     // Mirrors the sprite when the facing changes; returns the facing.
     bool SetFacingLeft(bool left);
     bool IsFacingLeft() const { return facingLeft_; }
-    // A copy of the sprite in the current view that fades out over lifetime seconds and is then removed.
+    // A copy of the sprite in the current view that fades out over `lifetime` updates and is then removed.
     Mesh* AddAfterimage(float lifetime);
     size_t AfterimageCount() const { return afterimages_.size(); }
     Mesh& GetMesh() { return mesh_; }
@@ -51,7 +51,7 @@ private:
     struct Afterimage {
         Mesh mesh;
         float lifetime;
-        float fadePerSecond;
+        float fadeStep; // alpha lost at each update
     };
 
     void UpdateFlicker(float dt);

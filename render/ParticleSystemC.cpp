@@ -159,8 +159,9 @@ void ParticleSystemC::SpawnParticle(Particle& particle)
     bool shrinks = particle.shrinkSpeed.x > 0.0f || particle.shrinkSpeed.y > 0.0f;
     float timeToShrink = shrinks ? Length(particle.mesh.scale) / Length(particle.shrinkSpeed) : kForever;
     particle.lifetime = std::min(timeToFade, timeToShrink);
-    // Neither fading nor shrinking ends it: "LifeTime" does.
-    if (particle.lifetime >= kForever)
+    // A particle that neither fades nor shrinks lives until the system is set up again, unless it
+    // grows on both axes: then "LifeTime" ends it.
+    if (particle.fadeSpeed == 0.0f && particle.shrinkSpeed.x < 0.0f && particle.shrinkSpeed.y < 0.0f)
         particle.lifetime = lifetime_;
 
     particle.velocity = speed_ + Vector2D(randomness_.x * (Random() - 0.5f), randomness_.y * (Random() - 0.5f));

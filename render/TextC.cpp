@@ -1,10 +1,14 @@
 #include "render/TextC.h"
 
+#include <string>
+#include <utility>
+
 #include "core/ScreenMapping.h"
 #include "render/Camera.h"
 #include "render/CurrentCamera.h"
 #include "render/Font.h"
 #include "render/Graphics.h"
+#include "render/RenderLog.h"
 #include "world/TransformC.h"
 
 namespace {
@@ -63,6 +67,11 @@ void TextC::AddOutline()
 
 void TextC::Initialize()
 {
+    for (const auto& [name, value] : {std::pair<const char*, const Vector4&>{"Color", color},
+                                      std::pair<const char*, const Vector4&>{"Outline_Color", outlineColor_}}) {
+        if (!value.IsFinite())
+            RenderLog(LOG_ERROR, std::string("Text ") + name + " has a channel that is no number: it shows as 0");
+    }
     Graphics* graphics = Graphics::Current();
     if (!graphics)
         return;

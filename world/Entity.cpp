@@ -126,8 +126,10 @@ void Entity::OnCollision(Entity* other) {
     if (other == nullptr) {
         return;
     }
-    colliders_.push_back(other->Handle());
-    for (std::size_t i = 0; i < components_.size(); ++i) {
+    const EntityHandle partner = other->Handle();
+    colliders_.push_back(partner);
+    // A component's reaction may free the partner: the others are not told of a freed entity.
+    for (std::size_t i = 0; i < components_.size() && partner.Get() != nullptr; ++i) {
         if (!components_[i]->IsDisabled()) {
             components_[i]->OnCollision(other);
         }

@@ -7,6 +7,7 @@
 
 #include "core/LevelGrid.h"
 #include "core/Model.h"
+#include "core/TruncatedInt.h"
 #include "gameplay/LevelTransitC.h"
 #include "gameplay/SavePointC.h"
 #include "physics/RigidBodyC.h"
@@ -43,7 +44,7 @@ Camera* CurrentCamera() {
     return graphics != nullptr ? graphics->GetCamera() : nullptr;
 }
 
-void ReleaseCamera(const TransformC* target) {
+void ReleaseCamera(const Entity* target) {
     if (CurrentCamera() != nullptr) {
         Graphics::Current()->ReleaseCameraTarget(target);
     }
@@ -52,6 +53,18 @@ void ReleaseCamera(const TransformC* target) {
 float HitboxHeight(const Entity& entity) {
     const RigidBodyC* body = entity.GetComponent<RigidBodyC>();
     return body != nullptr ? body->GetHitboxSize().y : 0.0f;
+}
+
+// The whole tiles of a hitbox side; a size no int holds (not a number, infinite, too large) is
+// refused for one tile.
+int TileCount(float& cells, const char* axis, const Entity& entity) {
+    if (const std::optional<int> count = TruncatedInt(cells)) {
+        return *count;
+    }
+    Log().Log(true, 1, "Rigidbody Hitbox_Size ", axis, " of \"", entity.name, "\" is no size a body can have (",
+              cells, "): 1 tile is used.");
+    cells = 1.0f;
+    return 1;
 }
 
 const std::vector<Component*>& NoComponents() {
@@ -278,7 +291,7 @@ void EntityList::PlacePlayer(SavePointC* savePoint) {
             ArriveThroughDoor(global.doorId);
         }
         if (CurrentCamera() != nullptr) {
-            Graphics::Current()->FollowWithCamera(&player_->GetTransform());
+            Graphics::Current()->FollowWithCamera(player_);
         }
         cameraPosition = player_->GetTransform().position;
     }
@@ -344,10 +357,10 @@ void EntityList::RegisterBody(RigidBodyC& body, Entity& entity) {
     }
     // A box with an even number of tiles covers whole tiles.
     Vector2D& position = entity.GetTransform().position;
-    if (static_cast<int>(body.Hitbox_Size.x) % 2 == 0) {
+    if (TileCount(body.Hitbox_Size.x, "x", entity) % 2 == 0) {
         position.x -= kTileWidth / 2.0f;
     }
-    if (static_cast<int>(body.Hitbox_Size.y) % 2 == 0) {
+    if (TileCount(body.Hitbox_Size.y, "y", entity) % 2 == 0) {
         position.y -= kTileHeight / 2.0f;
     }
 }
@@ -405,7 +418,7 @@ void EntityList::Unregister(Entity& entity) {
             Model::Instance()->GetPhysics().RemoveBody(&entity);
         }
     }
-    ReleaseCamera(&entity.GetTransform());
+    ReleaseCamera(&entity);
     if (player_ == &entity) {
         player_ = nullptr;
     }

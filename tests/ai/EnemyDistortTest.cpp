@@ -212,6 +212,7 @@ TEST_F(Distorts, AVisiblePlayerRightAtItRaisesAnAlertThenADashWithAfterimages) {
 
     const int waited = StepsUntilState(EnemyDistort::Wander);
     EXPECT_NEAR(waited * kStep, 1.0f, 1.5f * kStep);
+    EXPECT_EQ(Sprite().AfterimageCount(), 0u) << "each fades out over 40 updates";
     level.Step();
     EXPECT_NEAR(std::fabs(Body().Velocity.x), 0.1f, 1e-6f);
 }

@@ -17,6 +17,7 @@
 #include "render/AnimatorC.h"
 #include "render/LightC.h"
 #include "render/MeshC.h"
+#include "support/LogCapture.h"
 #include "world/Entity.h"
 #include "world/EntityList.h"
 #include "world/TransformC.h"
@@ -53,6 +54,8 @@ struct MotherSetup {
     float whisperInterval = 100.0f;
     float dollRange = 0.01f;
     float playerDist = 0.5f;
+    float maxAlertSpeed = 30.0f;
+    float minAlertSpeed = 6.0f;
     // Further components of the unlit lamp LightB.
     std::string lampB;
 };
@@ -68,7 +71,8 @@ std::string MotherXml(const MotherSetup& s) {
            "<Item2>MotherLine</Item2><Item3>MotherKill</Item3></Objects></vecstrings></Creator>"
            "<EnemyMother><floats>" +
            Float("Idle_Speed", s.idleSpeed) + Float("Alert_Speed", s.alertSpeed) +
-           Float("Alert_Slow_Rate", s.slowRate) + Float("Max_Alert_Speed", 30.0f) + Float("Min_Alert_Speed", 6.0f) +
+           Float("Alert_Slow_Rate", s.slowRate) + Float("Max_Alert_Speed", s.maxAlertSpeed) +
+           Float("Min_Alert_Speed", s.minAlertSpeed) +
            Float("Alert_Time", s.alertTime) + Float("Kill_Range", kKillRange) + Float("Rest_Time", s.restTime) +
            Float("Dark_Time", s.darkTime) + Float("Scream_Time", s.screamTime) +
            Float("Scream_Interval", s.screamInterval) + Float("Whisper_Interval", s.whisperInterval) +
@@ -200,6 +204,27 @@ TEST_F(Mothers, RushingSpeedFollowsTheRemainingDistanceWithinItsLimits) {
         ASSERT_EQ(State(), EnemyMother::Alert);
         level.Steps(16);
         EXPECT_NEAR(MotherBody().Velocity.x, c.speed * kStep, 1e-6f);
+    }
+}
+
+// Limits the wrong way round are held in turn, the upper one first: she rushes at Min_Alert_Speed
+// whatever the distance, and the level's load says so.
+TEST_F(Mothers, WithTheLowerRushLimitAboveTheUpperOneSheRushesAtTheLowerOne) {
+    for (const float dx : {1.0f, 0.25f}) {
+        SCOPED_TRACE(dx);
+        MotherSetup setup;
+        setup.slowRate = 1.0f;
+        setup.maxAlertSpeed = 8.0f;
+        setup.minAlertSpeed = 12.0f;
+        const LogCapture log;
+        Load(setup);
+        EXPECT_EQ(log.CountContaining("Min_Alert_Speed 12 is above Max_Alert_Speed 8"), 1);
+        level.BodyOf("Player").SetPosition(Vector2D(0.25f, -0.2f));
+        level.Step();
+        Mother().AlertAt(MotherBody().Position + Vector2D(dx - 0.2f, 0.0f), false);
+        ASSERT_EQ(State(), EnemyMother::Alert);
+        level.Steps(16);
+        EXPECT_NEAR(MotherBody().Velocity.x, 12.0f * kStep, 1e-6f);
     }
 }
 

@@ -550,6 +550,42 @@ TEST_F(PatrolLevel, TouchingAVisiblePlayerKillsItInAnyState) {
     }
 }
 
+// Any contact with a visible player kills it, whichever of the two walks into the other and from
+// which side; the enemy neither sees nor hears here, so only the touch can kill.
+TEST_F(PatrolLevel, TheTouchKillsWhoeverWalksIntoWhomFromEitherSide) {
+    struct Case {
+        const char* name;
+        int enemyColumn;
+        std::vector<int> route;
+        int heldKey; // 0: the player stands
+    };
+    const std::vector<Case> cases{
+        {"the player walks left into it", 50, {50, 51}, kKeyA},
+        {"the player walks right into it", 70, {70, 71}, kKeyD},
+        {"it walks right through the standing player", 50, {50, 70}, 0},
+        {"it walks left through the standing player", 70, {70, 50}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Patroller enemy;
+        enemy.column = c.enemyColumn;
+        enemy.route = c.route;
+        enemy.patrolSpeed = 0.1f;
+        enemy.patrolDuration = 100.0f;
+        Load("<floats><Walk_Speed>32</Walk_Speed></floats>", enemy.Xml());
+        Settle();
+        ASSERT_FALSE(player->IsDead());
+        if (c.heldKey != 0) {
+            Hold(c.heldKey, true);
+        }
+        const int frames = FramesUntil([this] { return player->IsDead(); }, 300);
+        Hold(kKeyA, false);
+        Hold(kKeyD, false);
+        EXPECT_GT(frames, 0);
+        EXPECT_LT(std::fabs(EnemyX() - PlayerPosition().x), Columns(3.0f)) << "killed where the two meet";
+    }
+}
+
 TEST_F(PatrolLevel, PouncesTowardThePlayerAndLingersAfterTheFirstAttack) {
     Patroller enemy = Watcher(-6, 7.0f);
     enemy.attackSpeed = Vector2D(10.0f, 30.0f);

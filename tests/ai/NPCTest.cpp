@@ -7,6 +7,8 @@
 #include "ai/RoutePoints.h"
 #include "core/LevelGrid.h"
 #include "gameplay/InteractableC.h"
+#include "render/Graphics.h"
+#include "support/RenderFixture.h"
 #include "support/LogCapture.h"
 
 namespace player_test {
@@ -130,6 +132,23 @@ TEST_F(Characters, ACharacterWalksItsRouteAndWaitsAtEachPoint) {
         EXPECT_EQ(Animator().GetCurrentState(), 1);
         EXPECT_FALSE(Animator().IsPaused());
     }
+}
+
+// The alert mesh is never shown; without an Alert_Texture (the default) it is not registered either,
+// so a character logs nothing for it.
+TEST_F(Characters, ACharacterWithoutAnAlertTextureLogsNothingForIt) {
+    RenderScene scene;
+    Graphics graphics(scene.host);
+    const auto rejected = [this](const std::string& alertTexture) {
+        std::string character = CharacterXml("npc", {{40, 44}});
+        character.replace(character.find("<NPC>"), 5,
+                          "<NPC><strings><Alert_Texture>" + alertTexture + "</Alert_Texture></strings>");
+        const LogCapture log;
+        Load("", Gridbox(40, kRow, character));
+        list.reset();
+        return log.CountContaining("Rejected a texture with no name!");
+    };
+    EXPECT_EQ(rejected(""), rejected("Sprites/alert.png"));
 }
 
 TEST_F(Characters, ACharacterWithoutWalkingOrWithoutTwoPointsStands) {

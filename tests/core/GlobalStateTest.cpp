@@ -1,35 +1,27 @@
 #include <gtest/gtest.h>
 
-#include <limits>
-
 #include "core/GlobalState.h"
 #include "core/Model.h"
 #include "core/MusicOutput.h"
 
 namespace {
 
-TEST(GlobalVariables, SettingAgainReplacesTheValue) {
+// Each setting appends a record; readers take the first of a name, values keep their fraction.
+TEST(GlobalVariables, SettingAgainAppendsAndTheFirstValueHoldsUntilCleared) {
     GlobalState state;
-    EXPECT_EQ(state.GetGlobalVariable("Door"), 0);
-    state.SetGlobalVariable("Door", 1);
-    state.SetGlobalVariable("Lamp", 4);
-    state.SetGlobalVariable("Door", 2);
-    EXPECT_EQ(state.GetGlobalVariable("Door"), 2);
-    EXPECT_EQ(state.GetGlobalVariable("Lamp"), 4);
-    EXPECT_EQ(state.GetGlobalVariables().size(), 2u);
+    EXPECT_EQ(state.GetGlobalVariable("Door"), 0.0f);
+    state.SetGlobalVariable("Door", 0.5f);
+    state.SetGlobalVariable("Lamp", 4.0f);
+    state.SetGlobalVariable("Door", 2.0f);
+    EXPECT_EQ(state.GetGlobalVariable("Door"), 0.5f);
+    EXPECT_EQ(state.GetGlobalVariable("Lamp"), 4.0f);
+    ASSERT_EQ(state.GetGlobalVariables().size(), 3u);
+    EXPECT_EQ(state.GetGlobalVariables()[2].name, "Door");
+    EXPECT_EQ(state.GetGlobalVariables()[2].value, 2.0f);
     state.ClearGlobalVariables();
-    EXPECT_EQ(state.GetGlobalVariable("Door"), 0);
-}
-
-TEST(GlobalVariables, EventValuesConvertToTheNearestInt) {
-    const struct {
-        float in;
-        int out;
-    } cases[] = {{1.0f, 1}, {2.6f, 3}, {-2.5f, -3}, {0.49f, 0}, {1e20f, std::numeric_limits<int>::max()},
-                 {-1e20f, std::numeric_limits<int>::min()}, {std::numeric_limits<float>::quiet_NaN(), 0}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(GlobalState::ToGlobalValue(c.in), c.out) << c.in;
-    }
+    EXPECT_EQ(state.GetGlobalVariable("Door"), 0.0f);
+    state.SetGlobalVariable("Door", 2.0f);
+    EXPECT_EQ(state.GetGlobalVariable("Door"), 2.0f);
 }
 
 TEST(GlobalState, StartsWithNoRequestAndNoRespawnPoint) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 TEST(Vector2D, ArithmeticAndProducts) {
@@ -63,4 +64,26 @@ TEST(Vector4, ToColorTruncatesAndWraps) {
     EXPECT_FLOAT_EQ(c.fg, 127.0f / 255.0f);
     EXPECT_EQ(Vector4(2.0f, 0, 0, 0).ToColor().r, 254);  // 510 mod 256
     EXPECT_EQ(Color(256 + 7, 0, 0, 0).r, 7);
+}
+
+// Channels of any size wrap modulo 256 (huge ones are multiples of 256); those without a value give 0.
+TEST(Vector4, ToColorOfChannelsFarOutsideTheRangeIsDefined) {
+    const struct {
+        float channel;
+        int byte;
+    } cases[] = {{-1.0f, 1},
+                 {-0.5f, 129},
+                 {1e6f, 192},
+                 {1e30f, 0},
+                 {-1e30f, 0},
+                 {std::numeric_limits<float>::max(), 0},
+                 {std::numeric_limits<float>::infinity(), 0},
+                 {-std::numeric_limits<float>::infinity(), 0},
+                 {std::numeric_limits<float>::quiet_NaN(), 0}};
+    for (const auto& c : cases) {
+        const Color color = Vector4(c.channel, c.channel, c.channel, c.channel).ToColor();
+        EXPECT_EQ(color.r, c.byte) << c.channel;
+        EXPECT_EQ(color.a, c.byte) << c.channel;
+        EXPECT_FLOAT_EQ(color.fr, static_cast<float>(c.byte / 255.0)) << c.channel;
+    }
 }

@@ -129,7 +129,7 @@ TEST_F(MenuButtons, AClickReportedByAButtonRunsItsListOnce) {
     manager->OnMessage(ComponentMessage{ButtonManagerC::kClickMessage, 1, second});
     EXPECT_EQ(Global().GetGlobalVariable("Pressed"), 2);
     EXPECT_EQ(TextureOf(1), "Sprites/one.png");
-    Global().SetGlobalVariable("Pressed", 0);
+    Global().ClearGlobalVariables();
     manager->OnMessage(ComponentMessage{ButtonManagerC::kHoverMessage, 1, second});
     EXPECT_EQ(Global().GetGlobalVariable("Pressed"), 0);
     EXPECT_EQ(TextureOf(2), "Sprites/hover.png");

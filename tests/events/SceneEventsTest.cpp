@@ -100,15 +100,15 @@ TEST_F(SceneEvents, RestartWithoutALevelFileFinishes) {
     EXPECT_EQ(log.CountContaining("ERROR:: Restart_Level: Level file not found!"), 1);
 }
 
-TEST_F(SceneEvents, GlobalVariableSetAgainChangesAndResetErasesIt) {
+TEST_F(SceneEvents, GlobalVariableSetAgainKeepsItsFirstValueAndResetErasesIt) {
     const EventList set = ReadEvents(
         "<Set_Global_Variable><strings><Variable_Name>Door</Variable_Name></strings><floats><Value>1</Value></floats>"
         "</Set_Global_Variable>"
         "<Set_Global_Variable><strings><Variable_Name>Door</Variable_Name></strings><floats><Value>0</Value></floats>"
         "</Set_Global_Variable>");
     EXPECT_EQ(Run(set), 2);
-    ASSERT_EQ(Global().GetGlobalVariables().size(), 1u);
-    EXPECT_EQ(Global().GetGlobalVariable("Door"), 0);
+    ASSERT_EQ(Global().GetGlobalVariables().size(), 2u);
+    EXPECT_EQ(Global().GetGlobalVariable("Door"), 1.0f);
     Global().LevelValues("SaveFile/Level0.xml")[4].ints.push_back({});
     EXPECT_EQ(Run(ReadEvents("<Reset_Data/>")), 1);
     EXPECT_TRUE(Global().GetGlobalVariables().empty());

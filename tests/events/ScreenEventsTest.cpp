@@ -50,7 +50,7 @@ TEST_F(ScreenEventRun, OffsetAndTargetFinishInStart) {
     EXPECT_FLOAT_EQ(camera.offset.x, 0.1f);
     EXPECT_FLOAT_EQ(camera.offset.y, 0.2f);
     EXPECT_TRUE(camera.easing);
-    EXPECT_EQ(camera.target, &entity.GetTransform());
+    EXPECT_EQ(camera.GetTarget(), &entity);
     EXPECT_FALSE(camera.lockX);
     EXPECT_TRUE(camera.lockY);
 }

@@ -111,6 +111,24 @@ TEST_F(Carrying, GrabPutsThePlayerBesideTheObjectOnTheSideItFacesAndTheObjectKee
     }
 }
 
+// The carrier is held by handle: once its entity is freed the object lets go and stays where it is,
+// free to be grabbed again.
+TEST_F(Carrying, TheCarrierFreedWhileCarryingLetsGoOfTheObject) {
+    Load();
+    Carry().Grab(Carrier());
+    Walk(0.002f);
+    ASSERT_TRUE(Carry().IsCarried());
+    level.Get("player").Destroy();
+    level.Steps(2); // the list frees the player at the end of the first step
+    ASSERT_EQ(level.Find("player"), nullptr);
+    const float x = Crate().Position.x;
+    level.Steps(10);
+    EXPECT_FALSE(Carry().IsCarried());
+    EXPECT_FLOAT_EQ(Crate().Position.x, x);
+    Carry().StartIndicate(nullptr);
+    EXPECT_TRUE(Carry().IsIndicating());
+}
+
 TEST_F(Carrying, TurningKeepsThePlayerOnItsSideAndPullsFromCloser) {
     Load();
     Face(false);

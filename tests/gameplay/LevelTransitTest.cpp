@@ -114,7 +114,7 @@ TEST_F(LevelTransitTest, EnableCallableOpensADisabledDoorAndSilencesItsInteracta
 
     use([&owner] { owner.GetComponent<EventObject>()->Activate(); });
     EXPECT_TRUE(door.Enabled);
-    Global().SetGlobalVariable("prompted", 0);
+    Global().ClearGlobalVariables();
     use([&prompt] { prompt.Interact(false); });
     EXPECT_EQ(Variable("prompted"), 0);
     use([&door] { door.Transit(); });

@@ -1,8 +1,11 @@
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GameplayFiles.h"
+#include "core/GlobalState.h"
 #include "core/LevelGrid.h"
+#include "core/Model.h"
 #include "gameplay/SavePointC.h"
 #include "physics/RigidBodyC.h"
 #include "world/Entity.h"
@@ -28,6 +31,17 @@ constexpr int kLowerPoint = 1600;
 Vector2D Placed(int cell, bool evenWidth, bool evenHeight) {
     const Vector2D at = GridIndexToWorld(cell);
     return Vector2D(at.x - (evenWidth ? kTileWidth / 2.0f : 0.0f), at.y - (evenHeight ? kTileHeight / 2.0f : 0.0f));
+}
+
+// The values set for the name, in the order they were set.
+std::vector<float> ValuesOf(const std::string& name) {
+    std::vector<float> values;
+    for (const GlobalVariableEntry& entry : Model::Instance()->GetGlobalState().GetGlobalVariables()) {
+        if (entry.name == name) {
+            values.push_back(entry.value);
+        }
+    }
+    return values;
 }
 
 class SavePointTest : public GameplayFiles {
@@ -62,7 +76,7 @@ TEST_F(SavePointTest, TouchSavesOncePerContact) {
         {"NotAPlayer", &other, false},
     };
     for (const auto& s : steps) {
-        Global().SetGlobalVariable("lowerSaved", 0);
+        Global().ClearGlobalVariables();
         Global().respawnPosition = Vector2D(GlobalState::kNoRespawn, GlobalState::kNoRespawn);
         if (s.touching != nullptr) {
             point.OnCollision(s.touching);
@@ -101,9 +115,9 @@ TEST_F(SavePointTest, ReloadAfterDeathRevivesAtTheFirstPointPlacedAtTheStoredX) 
         ExpectAt(list.GetPlayer()->GetTransform().position, expected);
         ExpectAt(list.GetPlayer()->GetComponent<RigidBodyC>()->Position, expected);
         // Revive first; the save's list waits behind it in the point's queue.
-        EXPECT_EQ(Variable("order"), c.revived ? 1 : 0) << c.name;
+        EXPECT_EQ(ValuesOf("order"), c.revived ? std::vector<float>{1.0f} : std::vector<float>{}) << c.name;
         list.UpdateEntities(EntityList::kStep);
-        EXPECT_EQ(Variable("order"), c.revived ? 2 : 0) << c.name;
+        EXPECT_EQ(ValuesOf("order"), c.revived ? (std::vector<float>{1.0f, 2.0f}) : std::vector<float>{}) << c.name;
         EXPECT_EQ(Variable("lowerRevived") + Variable("lowerSaved"), 0) << c.name;
         if (c.revived) {
             ExpectAt(Global().respawnPosition, upper);

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -392,4 +394,98 @@ TEST(UPhysics, StaticObjectAddedByAnEventBlocksMovingBodies)
     EXPECT_EQ(scene.world.GetStaticContacts().Count(), 1);
     EXPECT_GE(mover.Velocity.y, 0.0f);
     EXPECT_EQ(obstacle.Position.y, 0.0f);
+}
+
+namespace {
+
+// Runs its action at the first collision report its entity receives.
+class ReportAction : public Component {
+public:
+    explicit ReportAction(std::function<void()> action_) : action(std::move(action_)) {}
+    void OnCollision(Entity*) override
+    {
+        if (action)
+            std::exchange(action, nullptr)();
+    }
+
+private:
+    std::function<void()> action;
+};
+
+} // namespace
+
+// A report that adds, removes or frees a body leaves the rest of the step to run: later static
+// contacts and pairs are reported and resolved, rays record hits and every transform is synced; a
+// body that left is skipped and its contacts dropped, one that joined takes part from the next step.
+TEST(UPhysics, ABodyAddedOrRemovedByAReportLetsTheStepFinish)
+{
+    enum class Change { Remove, Free, Join };
+    // The bodies by entity id: 1 the static pad the reporter meets first, 2 a static body after it,
+    // 3 a moving body overlapping the reporter.
+    const struct {
+        const char* name;
+        Change change;
+        int victim;
+    } cases[] = {{"a moving body leaves the world", Change::Remove, 3},
+                 {"a moving body is freed", Change::Free, 3},
+                 {"a static body leaves the world", Change::Remove, 2},
+                 {"a static body is freed", Change::Free, 2},
+                 {"the body it touches is freed", Change::Free, 1},
+                 {"a body joins the world", Change::Join, 0}};
+    for (const auto& [name, change, victim] : cases) {
+        SCOPED_TRACE(name);
+        Ray ray(Vector2D(), Vector2D(1.0f, 0.0f)); // outlives the scene's bodies
+        PhysicsTestScene scene;
+        RigidBodyC& reporter = scene.Add({-0.5f, 0.5f});                             // 0, a trigger
+        reporter.Blocking = false;
+        RigidBodyC& pad = scene.Add({-0.5f, 0.5f}, {2.0f, 1.0f}, 0.0f);             // 1, met first
+        RigidBodyC& staticVictim = scene.Add({-0.495f, 0.5f}, {2.0f, 1.0f}, 0.0f);  // 2
+        RigidBodyC& movingVictim = scene.Add({-0.49f, 0.5f});                       // 3
+        RigidBodyC& left = scene.Add({0.0f, 0.5f});                                 // 4, overlaps 5
+        scene.Add({0.005f, 0.5f}).Blocking = false;                                 // 5
+        RigidBodyC& faller = scene.Add({0.5f, 0.0f});                               // 6, sunk into 7
+        scene.Add({0.5f, -0.02f}, {4.0f, 1.0f}, 0.0f);                              // 7
+        RigidBodyC& looker = scene.Add({0.0f, -0.5f});                              // 8
+        RigidBodyC& seen = scene.Add({0.1f, -0.5f}, {1.0f, 1.0f}, 0.0f);            // 9
+        RigidBodyC& joined = scene.Add({0.0f, 0.5f}, {1.0f, 1.0f}, 1.0f, false);    // 10, over 4
+        looker.AddRay(&ray);
+        left.Velocity = Vector2D(0.3f, 0.0f);
+        std::array<bool, 36> matrix = AllLayers(true);
+        scene.world.BuildLevel(matrix.data());
+        RigidBodyC* const bodies[] = {&reporter, &pad, &staticVictim, &movingVictim};
+        RigidBodyC& target = *bodies[victim];
+        std::function<void()> action = [&, change = change] {
+            if (change == Change::Join)
+                scene.world.AddBody(&joined);
+            else if (change == Change::Remove)
+                scene.world.RemoveBody(&scene.EntityOf(target));
+            else
+                scene.Destroy(target);
+        };
+        scene.EntityOf(reporter).AddComponent(std::make_unique<ReportAction>(action));
+
+        scene.Steps(1);
+        ASSERT_EQ(CountOf(scene.reports, "0>1"), 1);
+        for (int other = 1; other <= 3; ++other) {
+            const bool gone = change != Change::Join && victim == other;
+            const std::string id = std::to_string(other);
+            EXPECT_EQ(CountOf(scene.reports, "0>" + id), other == 1 || !gone ? 1 : 0) << id;
+            EXPECT_EQ(CountOf(scene.reports, id + ">0"), gone ? 0 : 1) << id;
+        }
+        EXPECT_EQ(CountOf(scene.reports, "4>5"), 1);
+        EXPECT_EQ(CountOf(scene.reports, "5>4"), 1);
+        EXPECT_EQ(CountOf(scene.reports, "6>7"), 1);
+        EXPECT_GT(faller.Position.y, 0.0f) << "the static contact was resolved";
+        const std::vector<RayHit> hits = ray.TakeHits();
+        ASSERT_EQ(hits.size(), 1u);
+        EXPECT_EQ(hits[0].entity, &scene.EntityOf(seen));
+        EXPECT_GT(left.Position.x, 0.0f);
+        EXPECT_EQ(scene.EntityOf(left).GetTransform().position.x, left.Position.x) << "transforms synced";
+        EXPECT_EQ(CountOf(scene.reports, "4>10"), 0);
+
+        scene.reports.clear();
+        scene.Steps(1);
+        EXPECT_EQ(CountOf(scene.reports, "4>10"), change == Change::Join ? 1 : 0)
+            << "a body that joined takes part from the next step";
+    }
 }

@@ -5,6 +5,20 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// A box of world size `side` x `side` placed at the centre, as the physics makes its boxes.
+BoundingBox PlacedBox(const Vector2D& centre, float side, const Vector2D& displacement = Vector2D())
+{
+    BoundingBox box(0.0f, 0.0f, displacement);
+    box.SetPosition(centre);
+    box.SetWidth(side);
+    box.SetHeight(side);
+    return box;
+}
+
+} // namespace
+
 TEST(BoundingBox, CellBoxKeepsWorldCornersAndRawCellCounts)
 {
     const BoundingBox box(3.0f, 2.0f, Vector2D());
@@ -27,13 +41,8 @@ TEST(BoundingBox, HalfSizeBoxSpansTwiceTheHalfSize)
 
 TEST(BoundingBox, EdgesContainPointsButDoNotIntersect)
 {
-    BoundingBox a(0.0f, 0.0f, Vector2D());
-    a.SetWidth(2.0f);
-    a.SetHeight(2.0f);
-    BoundingBox b(0.0f, 0.0f, Vector2D());
-    b.SetPosition(Vector2D(2.0f, 0.0f));
-    b.SetWidth(2.0f);
-    b.SetHeight(2.0f);
+    const BoundingBox a = PlacedBox(Vector2D(), 2.0f);
+    BoundingBox b = PlacedBox(Vector2D(2.0f, 0.0f), 2.0f);
     EXPECT_TRUE(a.ContainsPoint(Vector2D(1.0f, 1.0f)));
     EXPECT_FALSE(a.ContainsPoint(Vector2D(1.0f, 1.0001f)));
     EXPECT_FALSE(a.Intersects(b));
@@ -53,6 +62,42 @@ TEST(BoundingBox, SetWidthRebuildsOnlyTheXCorners)
     EXPECT_EQ(box.GetMin().x, 2.75f);
     EXPECT_EQ(box.GetMax().x, 3.25f);
     EXPECT_EQ(box.GetMin().y, minY);
+}
+
+// Through the base: Scale multiplies centre and corners about the origin, Overlaps is Intersects,
+// TestOverlap always answers false, GetBounds is the box itself, and Clone copies every member.
+TEST(BoundingBox, ScaleOverlapBoundsAndCloneThroughTheShape)
+{
+    BoundingBox box = PlacedBox(Vector2D(1.0f, 1.0f), 2.0f, Vector2D(0.5f, 0.0f));
+    Shape& shape = box;
+    shape.Scale(2.0f);
+    EXPECT_EQ(box.GetPosition().x, 2.0f);
+    EXPECT_EQ(box.GetMin().x, 0.0f);
+    EXPECT_EQ(box.GetMax().y, 4.0f);
+    EXPECT_EQ(box.GetWidth(), 2.0f) << "the sizes are not scaled";
+
+    const BoundingBox touching = PlacedBox(Vector2D(5.0f, 2.0f), 2.0f);
+    const BoundingBox inside = PlacedBox(Vector2D(2.0f, 2.0f), 1.0f);
+    for (const BoundingBox* other : {&touching, &inside}) {
+        EXPECT_EQ(shape.Overlaps(*other), box.Intersects(*other));
+        EXPECT_FALSE(shape.TestOverlap(*other));
+    }
+    EXPECT_TRUE(shape.Overlaps(inside));
+    EXPECT_FALSE(shape.Overlaps(touching));
+
+    const BoundingBox bounds = shape.GetBounds();
+    EXPECT_EQ(bounds.GetMin().x, box.GetMin().x);
+    EXPECT_EQ(bounds.GetMax().y, box.GetMax().y);
+
+    const std::unique_ptr<Shape> copy = shape.Clone();
+    box.Move(Vector2D(1.0f, 0.0f));
+    const BoundingBox copied = copy->GetBounds();
+    EXPECT_EQ(copied.GetMin().x, 0.0f) << "the copy is its own";
+    EXPECT_EQ(copied.GetPosition().x, 2.0f);
+    EXPECT_EQ(copied.GetLastDisplacement().x, 0.5f);
+    EXPECT_EQ(copied.GetWidth(), 2.0f);
+    copy->SetPosition(Vector2D(0.0f, 0.0f));
+    EXPECT_EQ(copy->GetBounds().GetMin().x, 0.0f) << "a placed box keeps a zero scaled size";
 }
 
 TEST(ShapeAABB, EdgePointIsOutsideTheCollisionBox)

@@ -1,4 +1,5 @@
 #include "render/Camera.h"
+#include "world/Entity.h"
 #include "world/TransformC.h"
 
 #include "RendererTest.h"
@@ -6,7 +7,8 @@
 class CameraTest : public RendererTest {
 protected:
     void SetUp() override { Camera::ShakeAccumulator() = 0.0f; }
-    TransformC target;
+    Entity followed;
+    Vector2D& targetPosition = followed.GetTransform().position;
 };
 
 TEST_F(CameraTest, WithoutTargetOnlyBoundsAndFrameMeshApply)
@@ -30,8 +32,8 @@ TEST_F(CameraTest, WithoutTargetOnlyBoundsAndFrameMeshApply)
 TEST_F(CameraTest, RigidFollowJumpsToTargetPlusOffset)
 {
     Camera camera;
-    target.position = Vector2D(0.4f, 0.2f);
-    camera.Follow(&target);
+    targetPosition = Vector2D(0.4f, 0.2f);
+    camera.Follow(&followed);
     camera.Update(1.0f / 60.0f);
     EXPECT_FLOAT_EQ(camera.position.x, 0.4f);
     EXPECT_FLOAT_EQ(camera.position.y, 0.2f + 0.03f);
@@ -49,8 +51,8 @@ TEST_F(CameraTest, EasingTakesMinimumStepsThenSnaps)
     for (const Case& c : cases) {
         Camera camera;
         camera.offset = Vector2D();
-        target.position = Vector2D(c.distance, 0.0f);
-        camera.SetTarget(&target, false, false);
+        targetPosition = Vector2D(c.distance, 0.0f);
+        camera.SetTarget(&followed, false, false);
         camera.Update(0.0f);
         EXPECT_NEAR(camera.position.x, c.afterOne, 1e-6) << c.distance;
         EXPECT_EQ(camera.easing, c.easingAfterOne) << c.distance;
@@ -64,9 +66,9 @@ TEST_F(CameraTest, LockedAxisStaysAtLockPosition)
     Camera camera;
     camera.offset = Vector2D();
     camera.position = Vector2D(0.0f, 0.25f);
-    target.position = Vector2D(0.0f, 0.25f);
-    camera.SetTarget(&target, false, true);
-    target.position = Vector2D(0.0f, 0.9f);
+    targetPosition = Vector2D(0.0f, 0.25f);
+    camera.SetTarget(&followed, false, true);
+    targetPosition = Vector2D(0.0f, 0.9f);
     for (int i = 0; i < 10; ++i)
         camera.Update(1.0f / 60.0f);
     EXPECT_FLOAT_EQ(camera.position.y, 0.25f);
@@ -75,8 +77,8 @@ TEST_F(CameraTest, LockedAxisStaysAtLockPosition)
 TEST_F(CameraTest, ShakeRunsItsDurationAndIgnoresRequestsMeanwhile)
 {
     Camera camera;
-    target.position = Vector2D();
-    camera.Follow(&target);
+    targetPosition = Vector2D();
+    camera.Follow(&followed);
     camera.Shake(0.01f, 0.1f);
     camera.Shake(5.0f, 9.0f);
     EXPECT_FLOAT_EQ(camera.shakeMagnitude, 0.01f);
@@ -96,8 +98,8 @@ TEST_F(CameraTest, CamerasShareTheShakeSteps)
 {
     Camera first;
     Camera second;
-    first.Follow(&target);
-    second.Follow(&target);
+    first.Follow(&followed);
+    second.Follow(&followed);
     first.Shake(0.01f, 1.0f);
     second.Shake(0.01f, 1.0f);
     // Each adds half a step: together they make one, taken by the second.
@@ -122,8 +124,8 @@ TEST_F(CameraTest, WorksWithoutARendererForHeadlessWorlds)
 {
     graphics.reset();
     Camera camera;
-    target.position = Vector2D(0.2f, 0.0f);
-    camera.Follow(&target);
+    targetPosition = Vector2D(0.2f, 0.0f);
+    camera.Follow(&followed);
     camera.Update(1.0f / 60.0f);
     EXPECT_FLOAT_EQ(camera.position.x, 0.2f);
     EXPECT_FALSE(camera.frameMesh.IsRegistered());

@@ -88,14 +88,19 @@ TEST_F(LightTest, SizePulseTurnsPerAxis)
     }
 }
 
-TEST_F(LightTest, DefaultShapedLightIsDrawnInTheLitLayerAndMirrors)
+// A shaped light's sprite takes its DrawOrder as it is: the default 10 lies at the lit limit.
+TEST_F(LightTest, ShapedLightKeepsItsDrawOrderAndMirrors)
 {
     WriteSolidPng("Sprites/cone.png", 4, 4, White);
+    const LightC& low = Light(Vector2D(), Group("strings", "<Shape>Sprites/cone.png</Shape>") +
+                                              Group("ints", "<DrawOrder>3</DrawOrder>"));
+    EXPECT_EQ(low.GetMesh().drawOrder, 3);
     LightC& light = Light(Vector2D(0.2f, 0.0f), Group("strings", "<Shape>Sprites/cone.png</Shape>") +
                                                     Group("vec2ds", "<Offset x=\"0.1\" y=\"0\"/>"));
     const Mesh& mesh = light.GetMesh();
     EXPECT_TRUE(mesh.IsRegistered());
-    EXPECT_LT(mesh.drawOrder, graphics->GetView(0)->litLimit);
+    EXPECT_EQ(mesh.drawOrder, 10);
+    EXPECT_EQ(graphics->GetView(0)->litLimit, 10);
     light.Turn_On();
     Step();
     EXPECT_FLOAT_EQ(mesh.lightingMask.w, 0.5f);

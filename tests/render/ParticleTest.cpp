@@ -32,14 +32,14 @@ TEST_F(ParticleTest, DefaultsSpawnOneEveryHalfSecondAndEachLivesAboutOnePointFou
     EXPECT_EQ(MeshesInView(), 25u);
 }
 
-TEST_F(ParticleTest, BurstWithoutShrinkOrFadeLivesItsLifeTimeAndIsCappedAtAHundredInstances)
+TEST_F(ParticleTest, BurstThatGrowsWithoutFadingLivesItsLifeTimeAndIsCappedAtAHundredInstances)
 {
     // 150 faint particles on one spot: the blend shows how many of them were drawn.
     ParticleSystemC& system = System(
         Group("ints", "<Amount>150</Amount>") + Group("floats", "<Spawn_Interval>0</Spawn_Interval>"
                                                                 "<LifeTime>0.5</LifeTime>") +
         Group("bools", "<Fire_Once>true</Fire_Once><Instanced>true</Instanced>") +
-        Group("vecvec2ds", "<Shrink_Speeds><Item x=\"0\" y=\"0\"/></Shrink_Speeds>") +
+        Group("vecvec2ds", "<Shrink_Speeds><Item x=\"-0.1\" y=\"-0.1\"/></Shrink_Speeds>") +
         Group("vecFloats", "<Fade_Speeds><Item>0</Item></Fade_Speeds>") +
         Group("vecvec4ds", "<Particle_Colors><Item x=\"1\" y=\"1\" z=\"1\" w=\"0.02\"/></Particle_Colors>") +
         Group("vec2ds", "<Min_Size x=\"6\" y=\"6\"/><Max_Size x=\"6\" y=\"6\"/><Randomness x=\"0\" y=\"0\"/>"));
@@ -60,6 +60,32 @@ TEST_F(ParticleTest, BurstWithoutShrinkOrFadeLivesItsLifeTimeAndIsCappedAtAHundr
     system.Fire_Once();
     Step();
     EXPECT_EQ(system.AliveCount(), 150u);
+}
+
+// Without fading, "LifeTime" ends only a particle that grows on both axes; one that keeps its size,
+// or grows on one axis only, lives until the system is set up again.
+TEST_F(ParticleTest, WithoutFadingOnlyAParticleGrowingOnBothAxesEndsAfterItsLifeTime)
+{
+    const struct {
+        const char* shrink;
+        bool endsAfterLifeTime;
+    } cases[] = {{"x=\"0\" y=\"0\"", false}, {"x=\"-0.1\" y=\"0\"", false}, {"x=\"-0.1\" y=\"-0.1\"", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shrink);
+        ParticleSystemC& system =
+            System(Group("ints", "<Amount>2</Amount>") +
+                   Group("floats", "<Spawn_Interval>0</Spawn_Interval><LifeTime>0.5</LifeTime>") +
+                   Group("bools", "<Fire_Once>true</Fire_Once>") +
+                   Group("vecvec2ds", std::string("<Shrink_Speeds><Item ") + c.shrink + "/></Shrink_Speeds>") +
+                   Group("vecFloats", "<Fade_Speeds><Item>0</Item></Fade_Speeds>"));
+        Step();
+        ASSERT_EQ(system.AliveCount(), 2u);
+        Step(300);
+        EXPECT_EQ(system.AliveCount(), c.endsAfterLifeTime ? 0u : 2u);
+        system.Initialize();
+        EXPECT_EQ(system.AliveCount(), 0u);
+        entities.clear();
+    }
 }
 
 TEST_F(ParticleTest, RotatedInstancesKeepTheirSize)

@@ -43,22 +43,24 @@ TEST_F(SpriteTest, FlickerAlternatesBetweenItsColourAndTheOverlay)
     EXPECT_COLOR(At(0.0f, 0.0f), White);
 }
 
-TEST_F(SpriteTest, AfterimagesFadeByTimeAndLeaveTheView)
+// An afterimage loses alpha ÷ lifetime at each update: with lifetime 40 it is clear after 40 updates
+// (two thirds of a second) and leaves its view then; the others keep fading.
+TEST_F(SpriteTest, AfterimagesFadeOverTheirLifetimeInUpdatesAndThenLeaveTheView)
 {
     MeshC& sprite = Spawned();
-    size_t before = MeshesInView();
-    for (int i = 0; i < 3; ++i) {
-        Mesh* copy = sprite.AddAfterimage(0.5f);
-        copy->colorOverlay = Vector4(1.0f, 1.0f, 1.0f, 1.0f);
-        Step(6);
-    }
-    EXPECT_EQ(MeshesInView(), before + 3);
-    // The first copy has lived 0.3 s of 0.5 s: 40 % of its alpha is left.
-    const Mesh* first = graphics->GetView(0)->meshes.front() == &sprite.GetMesh()
-                            ? graphics->GetView(0)->meshes[1]
-                            : graphics->GetView(0)->meshes.front();
-    EXPECT_NEAR(first->tint.w, 0.4f, 0.02f);
-    Step(60);
+    const size_t before = MeshesInView();
+    Mesh* first = sprite.AddAfterimage(40.0f);
+    first->colorOverlay = Vector4(1.0f, 1.0f, 1.0f, 1.0f);
+    Step(10);
+    sprite.AddAfterimage(40.0f);
+    EXPECT_EQ(MeshesInView(), before + 2);
+    Step(29);
+    EXPECT_NEAR(first->tint.w, 1.0f / 40.0f, 1e-4f);
+    EXPECT_EQ(sprite.AfterimageCount(), 2u);
+    Step();
+    EXPECT_EQ(sprite.AfterimageCount(), 1u) << "the first is clear after its 40th update";
+    EXPECT_EQ(MeshesInView(), before + 1);
+    Step(10);
     EXPECT_EQ(sprite.AfterimageCount(), 0u);
     EXPECT_EQ(MeshesInView(), before);
     LogCapture log;

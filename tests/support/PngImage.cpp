@@ -29,3 +29,18 @@ void ExpectPixelNear(const PngImage& image, int x, int y, std::array<int, 3> rgb
     }
     EXPECT_EQ(pixel[3], 255) << x << "," << y;
 }
+
+int CountPixelsNear(const PngImage& image, std::array<int, 3> rgb, int tolerance) {
+    int count = 0;
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            const std::array<int, 4> pixel = image.Pixel(x, y);
+            bool near = true;
+            for (int c = 0; c < 3; ++c) {
+                near = near && std::abs(pixel[c] - rgb[c]) <= tolerance;
+            }
+            count += near ? 1 : 0;
+        }
+    }
+    return count;
+}

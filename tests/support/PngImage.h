@@ -21,5 +21,8 @@ private:
     std::vector<unsigned char> rgba_;
 };
 
+// How many pixels lie within the tolerance of the colour on every channel.
+int CountPixelsNear(const PngImage& image, std::array<int, 3> rgb, int tolerance);
+
 // Expects the pixel's colour within the tolerance per channel.
 void ExpectPixelNear(const PngImage& image, int x, int y, std::array<int, 3> rgb, int tolerance = 2);
