@@ -368,8 +368,8 @@ def lookout_components(width):
     size = (width, 12.0)
     return [body(size, LAYER_TRIGGER, blocking=False),
             component("EventObject", CollisionObjectType="Player",
-                      CollisionEvent=[Event("Camera_Shake", Intensity=0.002, Shake_Time=0.4),
-                                      Event("Camera_Zoom", Starting_Zoom=0.0, Ending_Zoom=3.2, Duration=0.6)],
+                      TouchEvent=[Event("Camera_Shake", Intensity=0.002, Shake_Time=0.4),
+                                  Event("Camera_Zoom", Starting_Zoom=0.0, Ending_Zoom=3.2, Duration=0.6)],
                       CollisionExitEvent=[Event("Camera_Zoom", Starting_Zoom=0.0, Ending_Zoom=2.5, Duration=0.8)])]
 
 
