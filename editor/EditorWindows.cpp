@@ -4,11 +4,13 @@
 #include <map>
 
 #include "editor/CollisionMatrix.h"
+#include "editor/ComponentWindow.h"
 #include "editor/ConsoleWindow.h"
 #include "editor/Editor.h"
 #include "editor/GameSettings.h"
 #include "editor/HelpWindow.h"
 #include "editor/HistoryWindow.h"
+#include "editor/ObjectHierarchyWindow.h"
 #include "editor/PrefabWindow.h"
 #include "editor/SharedOptions.h"
 
@@ -28,6 +30,7 @@ const std::map<std::string, WindowMaker>& WindowClasses() {
         {"Options", Make<SharedOptions>()},        {"Console", Make<ConsoleWindow>()},
         {"Help", Make<HelpWindow>()},              {"Collision_Matrix", Make<CollisionMatrix>()},
         {"History", Make<HistoryWindow>()},
+        {"Components", Make<ComponentWindow>()},   {"Object_Hierarchy", Make<ObjectHierarchyWindow>()},
     };
     return classes;
 }
