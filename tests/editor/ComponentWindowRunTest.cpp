@@ -18,22 +18,25 @@ constexpr Pixel kFirstListedObject{1350, 517};
 
 const std::string kCrate = Mesh("Sprites/props/crate.png", 4, 4);
 
-// The object chosen in the hierarchy list becomes the selection (Delete removes it). M while the prefab
-// name field is being typed in does nothing; M with no field active moves the selection.
-TEST(ComponentWindowRun, HierarchyChoosesAndMMovesOnlyWhileNoFieldIsActive) {
+// The object chosen in the hierarchy list becomes the selection (Delete removes it). M, Delete and Left
+// Shift + R while the prefab name field is being typed in do nothing; M with no field active moves the
+// selection.
+TEST(ComponentWindowRun, HierarchyChoosesAndKeysActOnlyWhileNoFieldIsActive) {
     ToolsEditorRun run(Level(Gridbox(40, 40, kCrate) + Gridbox(68, 40, kCrate)));
     const Pixel object = PixelOf(68, 40);
     const std::string script = Click(90, object) + Click(96, kHierarchyTab) + Click(102, kFirstListedObject) +
                                At(108, "tap DEL") + Click(114, object) + Click(120, kPrefabName) + At(126, "tap M") +
-                               Click(132, PixelOf(58, 40)) + Click(138, object) + At(144, "tap M") +
-                               Click(150, PixelOf(78, 40));
-    const GameRun::Result result = run.Run(script, 156);
+                               At(128, "tap DEL") + At(130, "down LSHIFT") + At(131, "tap R") + At(134, "up LSHIFT") +
+                               Click(136, PixelOf(58, 40)) + Click(142, object) + At(148, "tap M") +
+                               Click(154, PixelOf(78, 40));
+    const GameRun::Result result = run.Run(script, 160);
     run.ExpectSavedAndPlayed(result);
 
     EXPECT_EQ(run.Object(40, 40), nullptr) << "the object chosen in the list was not deleted";
     EXPECT_EQ(run.Object(58, 40), nullptr) << "M moved the object while the name field was active";
     EXPECT_EQ(run.Object(68, 40), nullptr);
-    EXPECT_NE(run.Component(78, 40, "Mesh"), nullptr);
+    EXPECT_NE(run.Component(78, 40, "Mesh"), nullptr) << "the object was not moved, or deleted while typing";
+    EXPECT_EQ(run.LogCount("Rotation is ACTIVE!"), 0);
 }
 
 // Reset Item gives an object the components of the prefab it is named after; an unnamed object is not reset
