@@ -1,5 +1,6 @@
 #include "platform/PlatformWindow.h"
 
+#include "platform/Headless.h"
 #include "platform/InputDevices.h"
 #include "platform/VirtualKeyTable.h"
 #include "platform/WindowEvents.h"
@@ -136,6 +137,9 @@ void PlatformWindow::PumpEvents(WindowEvents& events) {
         return;
     }
     InputDevices& devices = InputDevices::Instance();
+    // Headless runs take the cursor from their script alone: on a shared test display the server reports
+    // its pointer to whichever window ends up under it as other windows come and go.
+    const bool realPointer = !IsHeadlessRun();
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         switch (event.type) {
@@ -155,7 +159,9 @@ void PlatformWindow::PumpEvents(WindowEvents& events) {
             events.OnText(event.text.text);
             break;
         case SDL_MOUSEMOTION:
-            devices.SetCursor(event.motion.x, event.motion.y, false);
+            if (realPointer) {
+                devices.SetCursor(event.motion.x, event.motion.y, false);
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

@@ -12,9 +12,6 @@ using namespace ToolsLevel;
 
 constexpr float kPi = 3.14159265f;
 constexpr const char* kCrate = "Sprites/props/crate.png";
-// A 4 x 4 mesh reaches half of 4 tiles from its centre each way.
-constexpr double kHalfWidth = 2 * 0.01459;
-constexpr double kHalfHeight = 2 * 0.025;
 
 // With the rotation mode on (Left Shift + R), the right mouse turns the mesh towards the cursor: exactly left
 // of the cell centre is a quarter turn, and with the cursor then on the centre the rotation stays as it was.
@@ -49,25 +46,24 @@ TEST(RotationGizmoRun, TurnsTowardsTheCursorAndResetsAfterALongHold) {
 // diagonal's length from the bottom-right one doubles it. A mesh of size 0 has all corners on its centre:
 // dragging one changes nothing (and writes no NaN).
 TEST(ScalingGizmoRun, DoublesTheMeshAtTwiceTheDiagonalAndLeavesAZeroMeshAlone) {
-    ToolsEditorRun run(Level(Gridbox(78, 40, Mesh(kCrate, 4, 4)) + Gridbox(88, 40, Mesh(kCrate, 0, 0))));
-    const double x = (78 - 68) * 0.01459;
-    const Pixel corner = PixelOf(x - kHalfWidth, kHalfHeight);
+    // 3.427 x 3.2 tiles reach 20 pixels across and 18 up from the centre: the corners lie on pixels.
+    ToolsEditorRun run(Level(Gridbox(68, 40, Mesh(kCrate, 3.427f, 3.2f)) + Gridbox(68, 52, Mesh(kCrate, 0, 0))));
+    const Pixel corner{800 - 20, 450 - 18};
     // The bottom-right corner plus twice the diagonal to the top-left one.
-    const Pixel twice = PixelOf(x + kHalfWidth - 4 * kHalfWidth, -kHalfHeight + 4 * kHalfHeight);
-    const Pixel zero = PixelOf(88, 40);
-    const std::string script =
-        Click(90, PixelOf(78, 40)) + Move(96, corner) + At(97, "down RMOUSE") + Move(98, twice) +
-        At(98, "up RMOUSE") + At(100, "shot scaled.png") + Click(104, zero) + At(110, "down RMOUSE") +
-        Move(112, Pixel{zero.x + 60, zero.y - 40}) + At(114, "up RMOUSE");
+    const Pixel twice{800 - 60, 450 - 54};
+    const Pixel zero = PixelOf(68, 52);
+    const std::string script = Click(90, PixelOf(68, 40)) + Move(96, corner) + At(97, "down RMOUSE") +
+                               Move(98, twice) + At(98, "up RMOUSE") + At(100, "shot scaled.png") + Click(104, zero) +
+                               At(110, "down RMOUSE") + Move(112, Pixel{zero.x + 60, zero.y - 40}) +
+                               At(114, "up RMOUSE");
     const GameRun::Result result = run.Run(script, 120);
     run.ExpectSavedAndPlayed(result);
 
-    const tinyxml2::XMLElement* scaled = run.Component(78, 40, "Mesh");
-    // The cursor lands within a pixel of the point: 1 % either way.
-    EXPECT_NEAR(SavedCoordinate(scaled, "Size", "x"), 8.0f, 0.08f);
-    EXPECT_NEAR(SavedCoordinate(scaled, "Size", "y"), 8.0f, 0.08f);
+    const tinyxml2::XMLElement* scaled = run.Component(68, 40, "Mesh");
+    EXPECT_NEAR(SavedCoordinate(scaled, "Size", "x"), 2 * 3.427f, 1e-3f);
+    EXPECT_NEAR(SavedCoordinate(scaled, "Size", "y"), 2 * 3.2f, 1e-3f);
     EXPECT_FLOAT_EQ(SavedFloat(scaled, "floats", "Rotation"), 0.0f);
-    const tinyxml2::XMLElement* flat = run.Component(88, 40, "Mesh");
+    const tinyxml2::XMLElement* flat = run.Component(68, 52, "Mesh");
     EXPECT_EQ(SavedCoordinate(flat, "Size", "x"), 0.0f);
     EXPECT_EQ(SavedCoordinate(flat, "Size", "y"), 0.0f);
     EXPECT_EQ(run.LogCount("Scaling from top left corner"), 1);

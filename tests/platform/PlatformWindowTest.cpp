@@ -202,6 +202,23 @@ TEST_F(PlatformWindowTest, OnePumpTranslatesEveryPendingEvent) {
     EXPECT_TRUE(events.log.empty());
 }
 
+// Other windows on the test display coming and going make the server report its pointer: a headless run
+// keeps the cursor its script moved.
+TEST_F(PlatformWindowTest, AHeadlessRunIgnoresTheRealPointer) {
+    RecordedWindowEvents events;
+    window.PumpEvents(events);
+    const ScopedEnv headless("KESTRUNE_HEADLESS", "1");
+    InputDevices::Instance().SetCursor(56, 78, true);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 12;
+    motion.motion.y = 34;
+    SDL_PushEvent(&motion);
+    window.PumpEvents(events);
+    EXPECT_EQ(InputDevices::Instance().CursorX(), 56);
+    EXPECT_EQ(InputDevices::Instance().CursorY(), 78);
+}
+
 TEST_F(PlatformWindowTest, ClipboardRoundTrip) {
     SetClipboardText("Level 3 \xe2\x80\x94 copy");
     EXPECT_EQ(GetClipboardText(), "Level 3 \xe2\x80\x94 copy");
