@@ -4,11 +4,13 @@
 #include <map>
 
 #include "editor/CollisionMatrix.h"
+#include "editor/ComponentWindow.h"
 #include "editor/ConsoleWindow.h"
 #include "editor/Editor.h"
 #include "editor/GameSettings.h"
 #include "editor/HelpWindow.h"
 #include "editor/HistoryWindow.h"
+#include "editor/ObjectHierarchyWindow.h"
 #include "editor/PrefabWindow.h"
 #include "editor/ResourceWindow.h"
 #include "editor/SharedOptions.h"
@@ -30,6 +32,7 @@ const std::map<std::string, WindowMaker>& WindowClasses() {
         {"Help", Make<HelpWindow>()},              {"Collision_Matrix", Make<CollisionMatrix>()},
         {"History", Make<HistoryWindow>()},
         {"Resources", Make<ResourceWindow>()},
+        {"Components", Make<ComponentWindow>()},   {"Object_Hierarchy", Make<ObjectHierarchyWindow>()},
     };
     return classes;
 }
