@@ -156,6 +156,7 @@ WHITE4 = (1.0, 1.0, 1.0, 1.0)
 
 EVENT_FIELDS = {
     "Activate_Function": Fields(("Object_ID", "strings", ""), ("Function", "callableFunctions", None)),
+    "Attract_Enemy": Fields(("Intensity", "floats", 1.0)),
     "Button_Event": Fields(("File_Directory_To_Load", "strings", ""), ("Menus_All_In_Scene", "bools", False)),
     "Button_Settings_Event": Fields(("Settings_Type", "strings", ""), ("Toggled_Mesh", "strings", ""),
                                     ("Untoggled_Mesh", "strings", "")),
@@ -179,6 +180,7 @@ EVENT_FIELDS = {
 }
 
 TOGGLE_INPUT_ARGUMENTS = Fields(("Item1", "bools", False))
+CREATE_OBJECT_ARGUMENTS = Fields(("ID", "ints", 0), ("Offset", "vec2ds", (0.0, 0.0)))
 COLOUR_ARGUMENT = Fields(("Item1", "vec3ds", (0, 0, 0, 0)))
 
 COMPONENT_FIELDS = {
