@@ -7,9 +7,9 @@ namespace {
 const float Lifetime = 8.0f;
 const float Scale = 0.4f;
 const float FirstLineBelowTop = 60.0f;
-// Lines go up from the first, one glyph height (48 pixels at the scale) and a little apart.
+// Lines go down from the first, one glyph height (48 pixels at the scale) and a little apart.
 const float LineStep = 30.0f;
-const int Lines = 2;
+const int Lines = 4;
 // A generous width of one character at the scale, and the space kept after a notice.
 const float CharacterWidth = 48.0f * Scale * 0.7f;
 const float Gap = 20.0f;
@@ -34,7 +34,7 @@ TextEntry& FloatingTextList::Add(const std::string& text)
 {
     float windowHeight = Graphics::Current()->Host().WindowSize().y;
     const int line = FreeLine();
-    int id = font_->AddText(text, Vector2D(0.0f, windowHeight - FirstLineBelowTop + LineStep * static_cast<float>(line)),
+    int id = font_->AddText(text, Vector2D(0.0f, windowHeight - FirstLineBelowTop - LineStep * static_cast<float>(line)),
                             Scale);
     notices_.push_back(Notice{text, 0.0f, id, line});
     TextEntry& entry = font_->GetText(id);

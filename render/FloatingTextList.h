@@ -7,7 +7,7 @@ class Font;
 struct TextEntry;
 
 // Short on-screen notices: each slides to the right and disappears after 8 s. A notice posted while
-// an earlier one still covers the start of the line goes on the line above it, so the two do not
+// an earlier one still covers the start of its line goes on the next line down, so they do not
 // overlap; a scene change clears them all.
 class FloatingTextList {
 public:
