@@ -174,13 +174,16 @@ EVENT_FIELDS = {
                        ("Random_SoundList", "vecints", [])),
     "Restart_Level": Fields(("Death", "bools", True)),
     "Switch_Levels": Fields(("Level", "strings", ""), ("Door_ID", "ints", -1)),
+    "Text_Transition": Fields(("Begin_Offset", "vec2ds", (0.0, 0.0)), ("Begin_Color", "vec3ds", (0, 0, 0, 0)),
+                              ("Begin_Size", "floats", 0.0), ("Relative_Offset", "bools", False),
+                              ("End_Offset", "vec2ds", (0.0, 0.0)), ("End_Color", "vec3ds", (0, 0, 0, 0)),
+                              ("End_Size", "floats", 0.0), ("Duration", "floats", 0.0)),
     "Toggle_Space": Fields(("Active", "bools", False), ("Inverse_Others", "bools", False),
                            ("Spaces", "vecstrings", [])),
     "Wait": Fields(("Duration", "floats", 2.0), ("Randomness", "floats", 0.0)),
 }
 
 TOGGLE_INPUT_ARGUMENTS = Fields(("Item1", "bools", False))
-CREATE_OBJECT_ARGUMENTS = Fields(("ID", "ints", 0), ("Offset", "vec2ds", (0.0, 0.0)))
 COLOUR_ARGUMENT = Fields(("Item1", "vec3ds", (0, 0, 0, 0)))
 
 COMPONENT_FIELDS = {

@@ -10,7 +10,7 @@ events, while the button manager tagged "MenuManager" is muted behind them.
 import math
 import os
 
-from level_xml import COLOUR_ARGUMENT, CREATE_OBJECT_ARGUMENTS, Callable, Event, Fields, Level, \
+from level_xml import COLOUR_ARGUMENT, Callable, Event, Fields, Level, \
     TOGGLE_INPUT_ARGUMENTS, component, prefab_document, write_document
 from make_sprites import ARM_SWINGS, PLAYER_COLUMNS, TORSO_STATES, player_sheet_states, sheet_states
 from sprite_canvas import png_size
@@ -162,7 +162,7 @@ def button_column(level, column, top_row, buttons, gap=8):
 
 
 # A sub-menu covers the menu it opens from, so that only its own buttons show.
-SUB_MENU_BACKDROP = 0.96
+SUB_MENU_BACKDROP = 1.0
 
 
 def sub_menu(space, scene_name, panel, panel_height, buttons, top_row, extra=None):
@@ -246,6 +246,7 @@ def settings_menu():
 # The player starts a level without charges; the HUD fills one a second (four frames of 15 ticks),
 # so the first throw is ready about when the level has faded in.
 HUD_RECHARGE_TICKS = 15
+HUD_COLUMN = 124
 
 
 def hud():
@@ -253,8 +254,8 @@ def hud():
     texture = sprite("hud/charges.png")
     size = size_for(texture, 6 * 5.0)
     frame = (round(size[0] / 4.0, 3), 5.0)
-    # Below the line of floating notices at the top of the screen.
-    level.place(cell(12, 70), "HUD", [
+    # In the top right corner: floating notices start at the top left and stack down from there.
+    level.place(cell(HUD_COLUMN, 74), "HUD", [
         identifier("HUD"),
         mesh(texture, frame, 5),
         component("Animator", Columns=4, Rows=6, Frame_Time=HUD_RECHARGE_TICKS, DoNotLoop=True, Number_Of_Frames=24,
@@ -542,8 +543,6 @@ def mesh_call(target, function):
 # Prompts float above the player's head (it stands 8 tiles tall), clear of it and of the text box.
 PROMPT_USE = sprite("Alpha/p_09.png")
 PROMPT_READ = sprite("prompts/read.png")
-PROMPT_TAKE = sprite("prompts/take.png")
-PROMPT_GRAB = sprite("prompts/grab.png")
 PROMPT_HIDE = sprite("prompts/hide.png")
 PROMPT_HEIGHT = 3.0
 PROMPT_ROW = FLOOR + 11
@@ -568,22 +567,32 @@ def place_prompt(level, column, tag, texture=PROMPT_USE, row=PROMPT_ROW):
     level.place(cell(column, row), tag, prompt_components(tag, texture))
 
 
-# Objects that move (the energy ball, crates) make their prompt where they stand when the player
-# comes up to them, and remove it when the player leaves or takes them: their creator's object 0.
-TAKE_PROMPT, GRAB_PROMPT = "TakePrompt", "GrabPrompt"
+# Objects that move (the energy ball, crates) carry their prompt with them: a text over them that
+# fades in while the player can use them and out again.
+LABEL_COLOUR = (0.87, 0.89, 0.95, 1.0)
+LABEL_SIZE = 0.45
+LABEL_LETTER_WIDTH = 1.1 * TILE_W  # about a letter at that size, to centre the text
 
 
-def carried_prompt_prefab(tag, texture):
-    return [identifier(tag), prompt_mesh(texture)]
+def label_prompt(words, height):
+    """The object's prompt: a text `words` at the height of the other prompts while the object (of
+    `height` tiles) stands on the ground, hidden to begin with."""
+    lift = (PROMPT_ROW - FLOOR - height / 2.0) * TILE_H
+    return component("Text", Font_Name="Fonts/AdobeGothicStd-Bold.otf", Display_Text=words, Size=LABEL_SIZE,
+                     Offset=(-len(words) * LABEL_LETTER_WIDTH / 2.0, lift), Color=LABEL_COLOUR[:3] + (0.0,))
 
 
-def made_prompt_indication(tag, height, shown, hidden):
-    """Indication lists that make the prompt (creator object 0) `height` above the object, and
-    remove it again; `shown` and `hidden` go first (the object's own glow)."""
-    lift = (PROMPT_ROW + 0.5) * TILE_H - (FLOOR + height / 2.0) * TILE_H
-    make = Event("Activate_Function", Object_ID="", Function=Callable(
-        "Creator", "Create_Object", (CREATE_OBJECT_ARGUMENTS, {"ID": 0, "Offset": (0.0, lift)})))
-    return dict(Indicate_Trigger=[shown, make], Stop_Indicate=[hidden, Event("Destroy_Object", Object_ID=tag)])
+def label_fade(shown):
+    """Fades the object's prompt in (shown) or out."""
+    on, off = LABEL_COLOUR, LABEL_COLOUR[:3] + (0.0,)
+    return Event("Text_Transition", Relative_Offset=True, Begin_Size=LABEL_SIZE, End_Size=LABEL_SIZE,
+                 Begin_Color=off if shown else on, End_Color=on if shown else off, Duration=0.1)
+
+
+def label_indication(glow):
+    """Indication lists that fade the prompt in with the object's glow, and both out again."""
+    return dict(Indicate_Trigger=[label_fade(True), overlay_call(glow)],
+                Stop_Indicate=[label_fade(False), overlay_call((0.0, 0.0, 0.0, 0.0))])
 
 
 DOOR_HEIGHT = 10
@@ -633,9 +642,8 @@ def carried_crate_components():
     """A crate the player can grab, push and pull; it glows faintly and shows its prompt while it can
     be grabbed."""
     return crate_components() + [
-        component("Creator", Objects=[GRAB_PROMPT]),
-        component("Carry", Extra_offset=CRATE_EXTRA_OFFSET, **made_prompt_indication(
-            GRAB_PROMPT, CRATE_HEIGHT, overlay_call((1.0, 0.85, 0.5, 0.25)), overlay_call((0.0, 0.0, 0.0, 0.0))))]
+        label_prompt("HOLD E: GRAB", CRATE_HEIGHT),
+        component("Carry", Extra_offset=CRATE_EXTRA_OFFSET, **label_indication((1.0, 0.85, 0.5, 0.25)))]
 
 
 def save_point_components():
@@ -702,11 +710,10 @@ def energy_ball_components():
                  Friction=0.6, Damping=1.0),
             component("Light", Tint=(0.4, 0.9, 1.0, 0.8), Range=0.1, Turned_On=True),
             component("Sound", SFXs=[(SOUND_BALL_BOUNCE, 0.7)]),
-            component("Creator", Objects=[TAKE_PROMPT]),
+            label_prompt("E: TAKE", BALL_HEIGHT),
             component("Pickup", Throw_Adjust=BALL_THROW_ADJUST, Bounce_SoundID=0, Enable_Pulse=False,
                       Bounce_Events=[Event("Attract_Enemy", Intensity=1.0)],
-                      **made_prompt_indication(TAKE_PROMPT, BALL_HEIGHT, overlay_call((0.6, 1.0, 1.0, 0.35)),
-                                               overlay_call((0.0, 0.0, 0.0, 0.0))))]
+                      **label_indication((0.6, 1.0, 1.0, 0.35)))]
 
 
 # The aiming displays turn on the player's throwing shoulder. In world units at the player's size
@@ -821,8 +828,7 @@ def player_pose_components(states, once):
 
 PREFABS = {"PlayerTorso": player_torso_components, "PlayerArm": player_arm_components,
            "EnemyAlert": enemy_alert_components, "PlayerDeath": lambda: player_pose_components(["death_back", "death_front"], True),
-           "PlayerHide": hidden_player_components, TAKE_PROMPT: lambda: carried_prompt_prefab(TAKE_PROMPT, PROMPT_TAKE),
-           GRAB_PROMPT: lambda: carried_prompt_prefab(GRAB_PROMPT, PROMPT_GRAB),
+           "PlayerHide": hidden_player_components,
            "Lamp": lamp_components, "Crate": carried_crate_components, "SavePoint": save_point_components,
            "Note": note_components, "DoorPrompt": lambda: prompt_components(DOOR_PROMPT),
            "Socket": socket_components, "EnergyBall": energy_ball_components, "Player": player_components,
@@ -939,7 +945,7 @@ def level1():
     level.place(cell(16, stand_row(FLOOR, 7)), "Player", player_components())
     level.place(cell(2, 76), "TextWindow", text_window_components())
     place_note(level, 24, "Level1")
-    for column in (30, 46, 68, 96, 118):
+    for column in (30, 46, 68, 88, 118):
         lamp(level, column)
     platform(level, 40, 10, 14)
     level.place(cell(44, stand_row(15, 4)), "Crate", crate_components())

@@ -970,7 +970,7 @@ def prompt(key, word):
 
 
 # What the prompts over usable objects say; the hold prompts name actions that need E held.
-PROMPT_WORDS = {"read": "READ", "take": "TAKE", "grab": "HOLD: GRAB", "hide": "HOLD: HIDE"}
+PROMPT_WORDS = {"read": "READ", "hide": "HOLD: HIDE"}
 
 
 def make_prompts():

@@ -1,0 +1,79 @@
+// Throws seen on screen in Level0, by the mouse: to the right, to the left and straight up. While
+// aiming the dots show the flight on the cursor's side, and each ball lands on that side.
+#include "support/GameShots.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace game_shots;
+
+// The player stands at its start (screen x 365) while the camera rests at its left bound; its
+// head is at about row 580.
+constexpr int kPlayerX = 365;
+
+// Aim-dot pixels of a box (the cursor's box left out): bright yellow, where the plain view (before
+// aiming) is darker.
+int DotPixels(const PngImage& aiming, const PngImage& plain, const Box& box, const Box& cursor) {
+    int count = 0;
+    for (int y = box.y0; y < box.y1; ++y) {
+        for (int x = box.x0; x < box.x1; ++x) {
+            if (x >= cursor.x0 && x < cursor.x1 && y >= cursor.y0 && y < cursor.y1) {
+                continue;
+            }
+            const auto p = aiming.Pixel(x, y);
+            const bool yellow = p[0] > 150 && p[1] > 120 && p[2] < p[0] - 30;
+            count += yellow && Grey(aiming, x, y) > Grey(plain, x, y) + 40.0 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+TEST(ThrowRun, ThrowsRightLeftAndUpShowTheirDotsAndLandOnTheCursorsSide) {
+    GameRun run;
+    // Charges fill one a second from the level's start: three are ready by frame 1000.
+    const std::string script =
+        ThroughTheMenus() +
+        "1000 move 800 450\n1005 shot plain.png\n"
+        "1010 down LMOUSE\n1030 shot aimRight.png\n1031 up LMOUSE\n"
+        "1090 shot right.png\n"
+        "1100 move 100 450\n"
+        "1110 down LMOUSE\n1130 shot aimLeft.png\n1131 up LMOUSE\n"
+        "1190 shot left.png\n"
+        "1200 move 375 350\n"
+        "1210 down LMOUSE\n1230 shot aimUp.png\n1231 up LMOUSE\n"
+        "1250 shot up.png\n"
+        "1330 shot upLanded.png\n"
+        "1340 quit\n";
+    const GameRun::Result result = run.Start({}, script);
+    ASSERT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitStatus, 0) << result.errors;
+    EXPECT_EQ(Errors(run.LogMessages()), std::vector<std::string>{});
+
+    const auto shot = [&run](const char* name) { return PngImage((run.GameDir() / name).string()); };
+    const PngImage plain = shot("plain.png");
+    ASSERT_EQ(plain.Width(), kWidth);
+    // The dots: sixteen of a few pixels each, between the player and the cursor (not on the
+    // player, the cursor or the flickering lamp).
+    EXPECT_GT(DotPixels(shot("aimRight.png"), plain, Box{kPlayerX + 60, 150, 620, 700}, Box{780, 430, 840, 490}), 30);
+    EXPECT_GT(DotPixels(shot("aimLeft.png"), plain, Box{0, 150, kPlayerX - 60, 700}, Box{80, 430, 140, 490}), 30);
+    EXPECT_GT(DotPixels(shot("aimUp.png"), plain, Box{kPlayerX - 150, 100, kPlayerX + 250, 520}, Box{355, 330, 415, 390}),
+              30);
+
+    // Each ball: the first flies off to the right, the second to the left, the third up above the
+    // player's head and down beside it.
+    // Below the HUD, which shows the charges in the ball's colour.
+    const Box belowHud{0, 200, kWidth, 900};
+    const PngImage right = shot("right.png");
+    EXPECT_GT(MeanColumn(right, belowHud, IsEnergyBall), kPlayerX + 150.0);
+    const Box leftSide{0, 0, kPlayerX - 100, 900};
+    EXPECT_EQ(CountPixels(right, leftSide, IsEnergyBall), 0);
+    EXPECT_GT(CountPixels(shot("left.png"), leftSide, IsEnergyBall), 20);
+    EXPECT_GT(CountPixels(shot("up.png"), Box{kPlayerX - 150, 0, kPlayerX + 250, 520}, IsEnergyBall), 20);
+    EXPECT_GT(CountPixels(shot("upLanded.png"), Box{kPlayerX - 200, 600, kPlayerX + 300, 800}, IsEnergyBall), 20);
+}
+
+} // namespace
