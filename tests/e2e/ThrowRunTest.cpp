@@ -32,22 +32,26 @@ int DotPixels(const PngImage& aiming, const PngImage& plain, const Box& box, con
     return count;
 }
 
+// The player's orange scarf, in the dim light of the level's start too.
+bool IsScarf(const std::array<int, 4>& p) { return p[0] > 110 && p[0] * 2 > p[1] * 3 && p[1] > p[2] + 25; }
+
 TEST(ThrowRun, ThrowsRightLeftAndUpShowTheirDotsAndLandOnTheCursorsSide) {
     GameRun run;
-    // Charges fill one a second from the level's start: three are ready by frame 1000.
+    // The level starts without charges and fills one a second: the first throw, a second after the
+    // level is up, has one.
     const std::string script =
         ThroughTheMenus() +
-        "1000 move 800 450\n1005 shot plain.png\n"
-        "1010 down LMOUSE\n1030 shot aimRight.png\n1031 up LMOUSE\n"
-        "1090 shot right.png\n"
-        "1100 move 100 450\n"
-        "1110 down LMOUSE\n1130 shot aimLeft.png\n1131 up LMOUSE\n"
-        "1190 shot left.png\n"
-        "1200 move 375 350\n"
-        "1210 down LMOUSE\n1230 shot aimUp.png\n1231 up LMOUSE\n"
-        "1250 shot up.png\n"
-        "1330 shot upLanded.png\n"
-        "1340 quit\n";
+        "850 move 800 450\n855 shot plain.png\n"
+        "860 down LMOUSE\n880 shot aimRight.png\n881 up LMOUSE\n"
+        "940 shot right.png\n"
+        "1000 move 100 450\n"
+        "1010 down LMOUSE\n1030 shot aimLeft.png\n1031 up LMOUSE\n"
+        "1090 shot left.png\n"
+        "1100 move 375 350\n"
+        "1110 down LMOUSE\n1130 shot aimUp.png\n1131 up LMOUSE\n"
+        "1150 shot up.png\n"
+        "1230 shot upLanded.png\n"
+        "1240 quit\n";
     const GameRun::Result result = run.Start({}, script);
     ASSERT_FALSE(result.timedOut);
     EXPECT_EQ(result.exitStatus, 0) << result.errors;
@@ -73,7 +77,13 @@ TEST(ThrowRun, ThrowsRightLeftAndUpShowTheirDotsAndLandOnTheCursorsSide) {
     EXPECT_EQ(CountPixels(right, leftSide, IsEnergyBall), 0);
     EXPECT_GT(CountPixels(shot("left.png"), leftSide, IsEnergyBall), 20);
     EXPECT_GT(CountPixels(shot("up.png"), Box{kPlayerX - 150, 0, kPlayerX + 250, 520}, IsEnergyBall), 20);
-    EXPECT_GT(CountPixels(shot("upLanded.png"), Box{kPlayerX - 200, 600, kPlayerX + 300, 800}, IsEnergyBall), 20);
+    const PngImage upLanded = shot("upLanded.png");
+    EXPECT_GT(CountPixels(upLanded, Box{kPlayerX - 200, 600, kPlayerX + 300, 800}, IsEnergyBall), 20);
+
+    // The balls leave the player where it stands (its scarf is where it was, give or take a turn).
+    const Box player{kPlayerX - 100, 500, kPlayerX + 100, 760};
+    ASSERT_GT(CountPixels(plain, player, IsScarf), 50);
+    EXPECT_NEAR(MeanColumn(upLanded, player, IsScarf), MeanColumn(plain, player, IsScarf), 12.0);
 }
 
 } // namespace
