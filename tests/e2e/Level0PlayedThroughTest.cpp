@@ -36,21 +36,17 @@ TEST(Level0PlayedThrough, TheCratePushedIntoThePitCarriesThePlayerOverAndTheDoor
         "1925 up D\n"
         "1930 tap E\n"              // the door
         "2150 quit\n";
-    const GameRun::Result result = run.Start({}, script);
-    ASSERT_FALSE(result.timedOut);
-    EXPECT_EQ(result.exitStatus, 0) << result.errors;
-    EXPECT_EQ(Errors(run.LogMessages()), std::vector<std::string>{});
+    ASSERT_NO_FATAL_FAILURE(PlayCleanly(run, script));
 
-    const auto shot = [&run](const char* name) { return PngImage((run.GameDir() / name).string()); };
-    EXPECT_LT(CountPixels(shot("beforeCrate.png"), kBelowGround, IsCrateWood), 50);
-    EXPECT_GT(CountPixels(shot("crateInPit.png"), kBelowGround, IsCrateWood), 500);
+    EXPECT_LT(CountPixels(Shot(run, "beforeCrate.png"), kBelowGround, IsCrateWood), 50);
+    EXPECT_GT(CountPixels(Shot(run, "crateInPit.png"), kBelowGround, IsCrateWood), 500);
 
     // The ball lies at the player's feet, then is in its hands (out of sight), and the player walks
     // on with it: its controls are back.
-    EXPECT_GT(CountPixels(shot("atBall.png"), kAroundPlayer, IsEnergyBall), 20);
-    const PngImage taken = shot("taken.png");
+    EXPECT_GT(CountPixels(Shot(run, "atBall.png"), kAroundPlayer, IsEnergyBall), 20);
+    const PngImage taken = Shot(run, "taken.png");
     EXPECT_LT(CountPixels(taken, kBelowHud, IsEnergyBall), 20);
-    EXPECT_GT(GroundShift(taken, shot("walkedOn.png")), 150);
+    EXPECT_GT(GroundShift(taken, Shot(run, "walkedOn.png")), 150);
 
     // Through the door into Level1, and nobody died on the way.
     EXPECT_EQ(VisitOf(run, "Level0.xml").visited, 1);

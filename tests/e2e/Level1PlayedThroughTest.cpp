@@ -36,26 +36,22 @@ TEST(Level1PlayedThrough, HidingFromTheShadeAndFillingThePitLeadToTheExitAndTheM
         "2010 tap E\n"              // the exit door
         "2200 shot menu.png\n"
         "2210 quit\n";
-    const GameRun::Result result = run.Start({}, script);
-    ASSERT_FALSE(result.timedOut);
-    EXPECT_EQ(result.exitStatus, 0) << result.errors;
-    EXPECT_EQ(Errors(run.LogMessages()), std::vector<std::string>{});
+    ASSERT_NO_FATAL_FAILURE(PlayCleanly(run, script));
 
-    const auto shot = [&run](const char* name) { return PngImage((run.GameDir() / name).string()); };
     // While the player hides the camera stands still, and the shade walks from one side of the
     // middle of the view (where the player hides) to the other.
-    const PngImage hidden = shot("hidden.png");
-    const PngImage passed = shot("passed.png");
+    const PngImage hidden = Shot(run, "hidden.png");
+    const PngImage passed = Shot(run, "passed.png");
     EXPECT_LT(GroundDifference(hidden, passed), 1.0);
     ASSERT_GT(CountPixels(hidden, kAboveGround, IsShadeEye), 16);
     ASSERT_GT(CountPixels(passed, kAboveGround, IsShadeEye), 16);
     EXPECT_GT(MeanColumn(hidden, kAboveGround, IsShadeEye), 850.0);
     EXPECT_LT(MeanColumn(passed, kAboveGround, IsShadeEye), 750.0);
 
-    EXPECT_GT(CountPixels(shot("crateInPit.png"), kBelowGround, IsCrateWood), 500);
+    EXPECT_GT(CountPixels(Shot(run, "crateInPit.png"), kBelowGround, IsCrateWood), 500);
 
     // Out through the exit into the main menu, without a death on the way.
-    EXPECT_GT(CountPixels(shot("menu.png"), Box{500, 120, 1100, 230}, IsTitleGold), 3000);
+    EXPECT_GT(CountPixels(Shot(run, "menu.png"), Box{500, 120, 1100, 230}, IsTitleGold), 3000);
     EXPECT_EQ(VisitOf(run, "Level1.xml").visited, 1);
     EXPECT_EQ(VisitOf(run, "Level1.xml").restarted, 0);
 }

@@ -51,33 +51,35 @@ TEST(MenuSelectionRun, OneSelectionForMouseAndKeysAndEscapeClosesHowToPlay) {
         "1140 tap P\n"
         "1160 shot pausedByP.png\n"
         "1170 quit\n";
-    const GameRun::Result result = run.Start({}, script);
-    ASSERT_FALSE(result.timedOut);
-    EXPECT_EQ(result.exitStatus, 0) << result.errors;
-    EXPECT_EQ(Errors(run.LogMessages()), std::vector<std::string>{});
+    ASSERT_NO_FATAL_FAILURE(PlayCleanly(run, script));
 
-    const auto shot = [&run](const char* name) { return PngImage((run.GameDir() / name).string()); };
     // The selected button is lit; the others are dimmed.
-    const PngImage hovered = shot("hovered.png");
+    const PngImage hovered = Shot(run, "hovered.png");
     EXPECT_GT(Brightness(hovered, kQuit), Brightness(hovered, kPlay) + 10.0);
-    const PngImage keyed = shot("keyed.png");
+    const PngImage keyed = Shot(run, "keyed.png");
     EXPECT_GT(Brightness(keyed, kPlay), Brightness(keyed, kQuit) + 10.0);
 
-    // How To Play covers the main menu, and Escape brings the main menu back.
-    EXPECT_TRUE(Shows(shot("help.png"), kHowToPlayTitle));
-    EXPECT_FALSE(Shows(shot("help.png"), kMainTitle));
-    EXPECT_TRUE(Shows(shot("helpClosed.png"), kMainTitle));
-    EXPECT_FALSE(Shows(shot("helpClosed.png"), kHowToPlayTitle));
-
-    EXPECT_FALSE(Shows(shot("twice.png"), kPausedTitle));
-    EXPECT_TRUE(Shows(shot("paused.png"), kPausedTitle));
-    // Over the pause menu How To Play shows alone; Escape closes it and leaves the pause menu.
-    EXPECT_TRUE(Shows(shot("pausedHelp.png"), kHowToPlayTitle));
-    EXPECT_FALSE(Shows(shot("pausedHelp.png"), kPausedTitle));
-    EXPECT_TRUE(Shows(shot("pausedAgain.png"), kPausedTitle));
-    EXPECT_FALSE(Shows(shot("pausedAgain.png"), kHowToPlayTitle));
-    EXPECT_FALSE(Shows(shot("resumed.png"), kPausedTitle));
-    EXPECT_TRUE(Shows(shot("pausedByP.png"), kPausedTitle));
+    // Which title each shot shows, and which it must not (the KESTRUNE letters cover the band of
+    // PAUSED, so that one is looked for in the level only): How To Play covers the main menu, and
+    // Escape brings the main menu back; over the pause menu How To Play shows alone, and Escape
+    // closes it and leaves the pause menu; Escape and P toggle the pause at each press.
+    const struct {
+        const char* shot;
+        const Box* shown;  // null: the level alone
+        const Box* hidden;
+    } screens[] = {
+        {"help.png", &kHowToPlayTitle, &kMainTitle},      {"helpClosed.png", &kMainTitle, &kHowToPlayTitle},
+        {"twice.png", nullptr, &kPausedTitle},            {"paused.png", &kPausedTitle, &kHowToPlayTitle},
+        {"pausedHelp.png", &kHowToPlayTitle, &kPausedTitle}, {"pausedAgain.png", &kPausedTitle, &kHowToPlayTitle},
+        {"resumed.png", nullptr, &kPausedTitle},          {"pausedByP.png", &kPausedTitle, &kHowToPlayTitle},
+    };
+    for (const auto& screen : screens) {
+        const PngImage image = Shot(run, screen.shot);
+        if (screen.shown != nullptr) {
+            EXPECT_TRUE(Shows(image, *screen.shown)) << screen.shot;
+        }
+        EXPECT_FALSE(Shows(image, *screen.hidden)) << screen.shot;
+    }
 }
 
 } // namespace

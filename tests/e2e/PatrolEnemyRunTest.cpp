@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,16 +36,13 @@ TEST(PatrolEnemyRun, TheShadeWalksOnScreenAndTouchingItKillsThePlayerAndRestarts
     }
     script += "1520 down D\n2020 up D\n"
               "2300 quit\n";
-    const GameRun::Result result = run.Start({}, script);
-    ASSERT_FALSE(result.timedOut);
-    EXPECT_EQ(result.exitStatus, 0) << result.errors;
+    ASSERT_NO_FATAL_FAILURE(PlayCleanly(run, script));
     const std::vector<std::string> messages = run.LogMessages();
-    EXPECT_EQ(Errors(messages), std::vector<std::string>{});
 
     // The camera stays put while the player stands, and the shade's eyes move across the view.
     std::vector<PngImage> shots;
     for (int i = 0; i < kStandingShots; ++i) {
-        shots.emplace_back((run.GameDir() / ("stand" + std::to_string(i) + ".png")).string());
+        shots.push_back(Shot(run, "stand" + std::to_string(i) + ".png"));
     }
     EXPECT_LT(GroundDifference(shots.front(), shots.back()), 1.0);
     std::vector<double> eyes;

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 namespace {
@@ -42,14 +41,11 @@ TEST(PlayerLampRun, WalkingToTheSwitchAndPressingELightsTheLamp) {
         "1450 down E\n1456 up E\n"
         "1490 shot after.png\n"
         "1500 quit\n";
-    const GameRun::Result result = run.Start({}, script);
-    ASSERT_FALSE(result.timedOut);
-    EXPECT_EQ(result.exitStatus, 0) << result.errors;
-    EXPECT_EQ(Errors(run.LogMessages()), std::vector<std::string>{});
+    ASSERT_NO_FATAL_FAILURE(PlayCleanly(run, script));
 
-    const PngImage start((run.GameDir() / "start.png").string());
-    const PngImage before((run.GameDir() / "before.png").string());
-    const PngImage after((run.GameDir() / "after.png").string());
+    const PngImage start = Shot(run, "start.png");
+    const PngImage before = Shot(run, "before.png");
+    const PngImage after = Shot(run, "after.png");
     ASSERT_EQ(start.Width(), kWidth);
 
     // The camera followed the walking player: the ground moved left under it, and it is the same

@@ -52,32 +52,28 @@ TEST(ThrowRun, ThrowsRightLeftAndUpShowTheirDotsAndLandOnTheCursorsSide) {
         "1150 shot up.png\n"
         "1230 shot upLanded.png\n"
         "1240 quit\n";
-    const GameRun::Result result = run.Start({}, script);
-    ASSERT_FALSE(result.timedOut);
-    EXPECT_EQ(result.exitStatus, 0) << result.errors;
-    EXPECT_EQ(Errors(run.LogMessages()), std::vector<std::string>{});
+    ASSERT_NO_FATAL_FAILURE(PlayCleanly(run, script));
 
-    const auto shot = [&run](const char* name) { return PngImage((run.GameDir() / name).string()); };
-    const PngImage plain = shot("plain.png");
+    const PngImage plain = Shot(run, "plain.png");
     ASSERT_EQ(plain.Width(), kWidth);
     // The dots: sixteen of a few pixels each, between the player and the cursor (not on the
     // player, the cursor or the flickering lamp).
-    EXPECT_GT(DotPixels(shot("aimRight.png"), plain, Box{kPlayerX + 60, 150, 620, 700}, Box{780, 430, 840, 490}), 30);
-    EXPECT_GT(DotPixels(shot("aimLeft.png"), plain, Box{0, 150, kPlayerX - 60, 700}, Box{80, 430, 140, 490}), 30);
-    EXPECT_GT(DotPixels(shot("aimUp.png"), plain, Box{kPlayerX - 150, 100, kPlayerX + 250, 520}, Box{355, 330, 415, 390}),
+    EXPECT_GT(DotPixels(Shot(run, "aimRight.png"), plain, Box{kPlayerX + 60, 150, 620, 700}, Box{780, 430, 840, 490}), 30);
+    EXPECT_GT(DotPixels(Shot(run, "aimLeft.png"), plain, Box{0, 150, kPlayerX - 60, 700}, Box{80, 430, 140, 490}), 30);
+    EXPECT_GT(DotPixels(Shot(run, "aimUp.png"), plain, Box{kPlayerX - 150, 100, kPlayerX + 250, 520}, Box{355, 330, 415, 390}),
               30);
 
     // Each ball: the first flies off to the right, the second to the left, the third up above the
     // player's head and down beside it.
     // Below the HUD, which shows the charges in the ball's colour.
     const Box belowHud{0, 200, kWidth, 900};
-    const PngImage right = shot("right.png");
+    const PngImage right = Shot(run, "right.png");
     EXPECT_GT(MeanColumn(right, belowHud, IsEnergyBall), kPlayerX + 150.0);
     const Box leftSide{0, 0, kPlayerX - 100, 900};
     EXPECT_EQ(CountPixels(right, leftSide, IsEnergyBall), 0);
-    EXPECT_GT(CountPixels(shot("left.png"), leftSide, IsEnergyBall), 20);
-    EXPECT_GT(CountPixels(shot("up.png"), Box{kPlayerX - 150, 0, kPlayerX + 250, 520}, IsEnergyBall), 20);
-    const PngImage upLanded = shot("upLanded.png");
+    EXPECT_GT(CountPixels(Shot(run, "left.png"), leftSide, IsEnergyBall), 20);
+    EXPECT_GT(CountPixels(Shot(run, "up.png"), Box{kPlayerX - 150, 0, kPlayerX + 250, 520}, IsEnergyBall), 20);
+    const PngImage upLanded = Shot(run, "upLanded.png");
     EXPECT_GT(CountPixels(upLanded, Box{kPlayerX - 200, 600, kPlayerX + 300, 800}, IsEnergyBall), 20);
 
     // The balls leave the player where it stands (its scarf is where it was, give or take a turn).

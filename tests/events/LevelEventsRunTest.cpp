@@ -23,11 +23,9 @@ TEST(LevelEventsRun, FallingCrateAndTimerEachBrightenTheLevel) {
         "1000 shot landed.png\n"
         "1250 shot timed.png\n"
         "1260 quit\n";
-    const GameRun::Result result = run.Start({}, script);
-    ASSERT_FALSE(result.timedOut);
-    EXPECT_EQ(result.exitStatus, 0) << result.errors;
+    ASSERT_NO_FATAL_FAILURE(PlayCleanly(run, script));
 
-    const auto sky = [&run](const char* name) { return SkyBrightness(PngImage((run.GameDir() / name).string())); };
+    const auto sky = [&run](const char* name) { return SkyBrightness(Shot(run, name)); };
     const double start = sky("start.png");
     const double landed = sky("landed.png");
     const double timed = sky("timed.png");

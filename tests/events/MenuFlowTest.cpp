@@ -45,18 +45,17 @@ TEST(MenuFlow, KeysLeadFromTheMainMenuIntoTheLevelAndBackAndOut) {
     // Ended by the confirmed QUIT, not by the script's window close.
     EXPECT_EQ(result.output.find("Window Close"), std::string::npos);
 
-    const auto shot = [&run](const char* name) { return PngImage((run.GameDir() / name).string()); };
-    const PngImage menu = shot("menu.png");
+    const PngImage menu = Shot(run, "menu.png");
     ASSERT_EQ(menu.Width(), 1600);
     EXPECT_TRUE(ShowsGoldTitle(menu, 500, 120, 600, 110));
     // PLAY selected: lit and brighter than the idle HOW TO PLAY below it.
     EXPECT_GT(Brightness(menu, Box{690, 430, 890, 470}), Brightness(menu, Box{690, 520, 890, 560}) + 10.0);
 
-    EXPECT_FALSE(ShowsGoldTitle(shot("level.png"), 500, 120, 600, 110));
-    EXPECT_TRUE(ShowsGoldTitle(shot("pause.png"), 620, 130, 360, 70));
-    EXPECT_FALSE(ShowsGoldTitle(shot("resumed.png"), 620, 130, 360, 70));
-    EXPECT_TRUE(ShowsGoldTitle(shot("confirm.png"), 460, 290, 680, 70));
-    const PngImage menu2 = shot("menu2.png");
+    EXPECT_FALSE(ShowsGoldTitle(Shot(run, "level.png"), 500, 120, 600, 110));
+    EXPECT_TRUE(ShowsGoldTitle(Shot(run, "pause.png"), 620, 130, 360, 70));
+    EXPECT_FALSE(ShowsGoldTitle(Shot(run, "resumed.png"), 620, 130, 360, 70));
+    EXPECT_TRUE(ShowsGoldTitle(Shot(run, "confirm.png"), 460, 290, 680, 70));
+    const PngImage menu2 = Shot(run, "menu2.png");
     EXPECT_TRUE(ShowsGoldTitle(menu2, 500, 120, 600, 110));
     EXPECT_FALSE(ShowsGoldTitle(menu2, 460, 290, 680, 70));
 }

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <gtest/gtest.h>
+
 namespace game_shots {
 
 std::string SplashSkipped() { return "0 move 4 4\n380 tap SPACE\n440 tap SPACE\n500 tap SPACE\n560 tap SPACE\n"; }
@@ -21,6 +23,15 @@ void PlayStarts(GameRun& run, const std::string& level) {
         run.WriteFile("SaveFile/MainMenu.xml", menu);
     }
 }
+
+void PlayCleanly(GameRun& run, const std::string& script) {
+    const GameRun::Result result = run.Start({}, script);
+    ASSERT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitStatus, 0) << result.errors;
+    EXPECT_EQ(Errors(run.LogMessages()), std::vector<std::string>{});
+}
+
+PngImage Shot(const GameRun& run, const std::string& name) { return PngImage((run.GameDir() / name).string()); }
 
 double Grey(const PngImage& image, int x, int y) {
     const auto pixel = image.Pixel(x, y);

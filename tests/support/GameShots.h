@@ -23,6 +23,10 @@ std::string SplashSkipped();
 std::string ThroughTheMenus();
 // Makes PLAY in the run's game copy start `level` (a file under SaveFile/) instead of Level0.
 void PlayStarts(GameRun& run, const std::string& level);
+// Plays the script to its end: no hang, exit status 0, and no ERROR line in the log.
+void PlayCleanly(GameRun& run, const std::string& script);
+// A screenshot the script took, from the run's game copy.
+PngImage Shot(const GameRun& run, const std::string& name);
 
 double Grey(const PngImage& image, int x, int y);
 
