@@ -151,6 +151,7 @@ TEST_F(MenuButtons, TheMouseAndTheKeysMoveOneSelection) {
     EXPECT_EQ(manager->GetSelected(), 0);
     EXPECT_EQ(TextureOf(1), "Sprites/hover.png");
     EXPECT_EQ(TextureOf(3), "Sprites/three.png");
+    Global().ClearGlobalVariables();
     Tap(kEnter);
     EXPECT_EQ(Global().GetGlobalVariable("Pressed"), 1);
 }
@@ -175,7 +176,7 @@ TEST_F(MenuButtons, AButtonOrTheManagerDestroyedWhileHeldIsLeftOut) {
     confirm();
     EXPECT_EQ(Global().GetGlobalVariable("Pressed"), 3);
 
-    Global().SetGlobalVariable("Pressed", 0);
+    Global().ClearGlobalVariables();
     manager->GetOwner()->Destroy();
     Steps(2);
     ASSERT_TRUE(menu.GetComponents(ComponentTypes::ButtonManager).empty());
