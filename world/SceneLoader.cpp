@@ -216,8 +216,9 @@ void SceneLoader::SwitchScene(GameStateManager& manager) {
         requestedKind_ = SceneKind::None;
         return;
     }
-    // Only a change that replaces this scene renames it.
+    // Only a change that replaces this scene renames it; its notices go with it.
     sceneName_ = requested;
+    Model::Instance()->ClearFloatingTexts();
     if (Graphics* graphics = Graphics::Current()) {
         graphics->Unbind();
     }
