@@ -58,7 +58,7 @@ const RigidBodyC* FirstBody(const EditorObject& object) {
 
 } // namespace
 
-ObjectDirectory::ObjectDirectory() : overlay_(1.0f, 1.0f, "Sprites/gridbox.png") {
+ObjectDirectory::ObjectDirectory() : overlay_(1.0f, 1.0f, "Sprites/Editor/gridcell.png") {
     const LevelGridSize& grid = CurrentLevelGrid();
     overlay_.drawOrder = 3;
     overlay_.tint.w = 0.5f;

@@ -75,14 +75,10 @@ def label(c, cx, y, text, cell, colour, shadow=OUTLINE, spacing=1):
 def make_basics():
     save(Canvas(4, 4), "invisible.png")
 
-    # One grid cell: a faint fill inside a solid border, so that a whole grid of them stays see-through.
-    grid = Canvas(32, 32, (1.0, 1.0, 1.0, 0.15))
+    grid = Canvas(32, 32, WHITE)
     for i in range(32):
-        for d in range(2):
-            for x, y in ((i, d), (i, 31 - d), (d, i), (31 - d, i)):
-                k = y * 32 + x
-                grid.r[k] = grid.g[k] = grid.b[k] = 0.85
-                grid.a[k] = 1.0
+        for x, y in ((i, 0), (i, 31), (0, i), (31, i)):
+            grid.r[y * 32 + x] = grid.g[y * 32 + x] = grid.b[y * 32 + x] = 0.72
     save(grid, "gridbox.png")
 
     circle = Canvas(64, 64)
@@ -987,6 +983,16 @@ def make_prompts():
 
 def make_editor_icons():
     ink, light, accent = hexc("#d9deef"), hexc("#8f98b8"), LAMP
+
+    # The editor's grid: one cell, a faint fill inside a solid border, so that a whole grid stays see-through.
+    cell = Canvas(32, 32, (1.0, 1.0, 1.0, 0.15))
+    for i in range(32):
+        for d in range(2):
+            for x, y in ((i, d), (i, 31 - d), (d, i), (31 - d, i)):
+                k = y * 32 + x
+                cell.r[k] = cell.g[k] = cell.b[k] = 0.85
+                cell.a[k] = 1.0
+    save(cell, "Editor/gridcell.png")
 
     def icon(name, draw):
         c = Canvas(64, 64)
