@@ -6,6 +6,7 @@ vectors as x/y(/z/w) attributes, lists with a "size" attribute and Item<n> child
 event lists with one child per event named after its kind. Documents print like
 TinyXML2's default printer (four-space indentation, no declaration).
 """
+import math
 import struct
 
 GROUP_ORDER = ["floats", "strings", "componenttypes", "veccomponenttypes", "bools", "ints", "vec2ds",
@@ -343,8 +344,9 @@ DECORATION_FIELDS = Fields(
     ("CamBounded", "bools", False), ("CamMin", "floats", 0.0), ("CamMax", "floats", 0.0),
     ("Binded_Meshes", "vecstrings", []))
 
+SETTINGS_DEFAULT_GRID = (137, 80)
 SETTINGS_FIELDS = Fields(
-    ("Level_Zoom", "floats", 1.0), ("Grid_WH", "vec2ds", (137, 80)), ("Brightness", "floats", 1.0),
+    ("Level_Zoom", "floats", 1.0), ("Grid_WH", "vec2ds", SETTINGS_DEFAULT_GRID), ("Brightness", "floats", 1.0),
     ("Brightness_Draworder", "ints", 10), ("Background_Color", "vec3ds", (0, 0, 0, 1)),
     ("Max_Camera", "vec2ds", (999, 999)), ("Min_Camera", "vec2ds", (-999, -999)),
     ("Start_CamOffset", "vec2ds", ZERO2), ("Dynamic_Cam_Active", "bools", False),
@@ -361,21 +363,67 @@ def collision_bools(pairs):
     return [(r, c) in wanted for r in range(7, -1, -1) for c in range(r + 1)]
 
 
+def hitbox_size(components):
+    """The Hitbox_Size of the first Rigidbody among the components, or None without one."""
+    for element in components:
+        if element.name == "Rigidbody":
+            for group in element.children:
+                for field in group.children:
+                    if field.name == "Hitbox_Size":
+                        values = dict(field.attrs)
+                        return float(values["x"]), float(values["y"])
+    return None
+
+
+def footprint(cell, size, rows):
+    """The grid cells (column, row) that the level editor gives an object of this cell: its own cell
+    and, with a body, every tile the body's box covers (centred on the cell, half a tile left or down
+    for an even number of tiles, shrunk by 1 %)."""
+    column, row = divmod(cell, rows)
+    if size is None or size[0] <= 0 or size[1] <= 0:
+        return [(column, row)]
+    w, h = size
+    cx = column - (0.5 if math.ceil(w) % 2 == 0 else 0.0)
+    cy = row - (0.5 if math.ceil(h) % 2 == 0 else 0.0)
+    return [(i, j) for i in range(round(cx - 0.495 * w), round(cx + 0.495 * w) + 1)
+            for j in range(round(cy - 0.495 * h), round(cy + 0.495 * h) + 1)]
+
+
 class Level:
-    """A level-format document: decoration layers, editor windows, placed objects."""
+    """A level-format document: decoration layers, editor windows, placed objects. The editor keeps
+    one owner per grid cell, so an object whose footprint leaves the grid or takes a cell of
+    another object is refused."""
 
     def __init__(self, settings=None, collisions=()):
         self.foreground, self.background = [], []
         self.settings = dict(settings or {})
         self.collisions = collision_bools(collisions)
         self.cells = {}
+        self.owners = {}
 
     def decorate(self, layer, **values):
         (self.foreground if layer == "foreground" else self.background).append(values)
 
+    def grid(self):
+        columns, rows = self.settings.get("Grid_WH", SETTINGS_DEFAULT_GRID)
+        return int(columns), int(rows)
+
     def place(self, cell, prefab, components):
+        columns, rows = self.grid()
         if cell in self.cells:
             raise ValueError("cell %d is used twice" % cell)
+        cells = footprint(cell, hitbox_size(components), rows)
+        outside = [c for c in cells if not (0 <= c[0] < columns and 0 <= c[1] < rows)]
+        if outside:
+            raise ValueError("%s in cell %d reaches outside the grid at %s" % (prefab or "object", cell, outside[0]))
+        for c in cells:
+            if c in self.owners:
+                other = self.owners[c]
+                raise ValueError("%s in cell %d (column %d, row %d) overlaps %s in cell %d at column %d, row %d"
+                                 % (prefab or "object", cell, cell // rows, cell % rows,
+                                    self.cells[other][0] or "object", other, c[0], c[1]))
+        for c in cells:
+            self.owners[c] = cell
         self.cells[cell] = (prefab, components)
 
     def document(self):
