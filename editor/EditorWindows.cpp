@@ -9,6 +9,10 @@
 #include "editor/GameSettings.h"
 #include "editor/HelpWindow.h"
 #include "editor/HistoryWindow.h"
+#include "editor/MeshHierarchy.h"
+#include "editor/MeshProperties.h"
+#include "editor/MeshWindow.h"
+#include "editor/PerformanceWindow.h"
 #include "editor/PrefabWindow.h"
 #include "editor/SharedOptions.h"
 
@@ -28,6 +32,8 @@ const std::map<std::string, WindowMaker>& WindowClasses() {
         {"Options", Make<SharedOptions>()},        {"Console", Make<ConsoleWindow>()},
         {"Help", Make<HelpWindow>()},              {"Collision_Matrix", Make<CollisionMatrix>()},
         {"History", Make<HistoryWindow>()},
+        {"Performance", Make<PerformanceWindow>()}, {"Create_Mesh", Make<MeshWindow>()},
+        {"Mesh_Properties", Make<MeshProperties>()}, {"Mesh_Hierarchy", Make<MeshHierarchy>()},
     };
     return classes;
 }
