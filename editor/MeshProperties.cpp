@@ -87,11 +87,12 @@ void MeshProperties::DrawSelected(Editor& editor, MeshObject& mesh) {
 }
 
 void MeshProperties::FitToTextureRatio(MeshObject& mesh) {
+    // While its image loads, a texture shows the placeholder, whose size is not the image's.
     const Texture* texture = mesh.mesh.texture;
     if (texture == nullptr || !texture->IsLoaded()) {
         return;
     }
-    // An image that failed to decode is 0 x 0: nothing is divided by 0.
+    // Nothing is divided by an empty size.
     const Vector2D size = texture->GetSize();
     if (!(size.x > 0.0f) || !(size.y > 0.0f)) {
         return;

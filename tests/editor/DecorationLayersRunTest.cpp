@@ -106,6 +106,12 @@ void ExpectEditedMeshes(const std::vector<SavedMesh>& layer, const std::string& 
     }
 }
 
+// Two meshes boxed with the release over the second, which the release also picks alone; both deleted.
+void DeletePickedWithTheBox(EditorScript& script) {
+    const Point e{1100, 150}, f{1150, 180};
+    script.Click(e.x, e.y).Click(f.x, f.y).Click(900, 450, "RMOUSE").Drag(e.x - 20, e.y - 20, f.x + 3, f.y + 3).Tap("DEL").Wait(4);
+}
+
 void ChooseLayer(EditorScript& script, int choiceY) { script.Click(kLayerComboX, kLayerComboY).Click(50, choiceY).Wait(4); }
 
 // A palette entry from the form, with `entries` entries already in the palette list above it.
@@ -157,7 +163,8 @@ TEST_F(DecorationLayersRun, MeshesAreEditedInBothLayersAndAwkwardPaletteNamesSur
     AddEntry(first, 3, "", "Sprites/props/note.png");
     ChooseEntry(first, 1);
     EditMeshes(first);
-    first.Shot("foreground.png");
+    ChooseEntry(first, 1);
+    DeletePickedWithTheBox(first);
     ChooseLayer(first, kBackgroundChoiceY);
     AddEntry(first, 1, "Bush", "Sprites/props/socket.png");
     ChooseEntry(first, 1);
