@@ -29,52 +29,20 @@ const std::map<std::string, WindowMaker>& WindowClasses() {
     return classes;
 }
 
+std::unique_ptr<GuiWindow> MakeWindow(EntityList* list, const std::string& name) {
+    return WindowClasses().at(name)(list);
+}
+
 } // namespace
 
-GuiWindow* DebugWindowGroup::Find(const std::string& name) const {
-    for (const std::unique_ptr<GuiWindow>& window : windows_) {
-        if (window->GetName() == name) {
-            return window.get();
-        }
-    }
-    return nullptr;
-}
-
-GuiWindow& DebugWindowGroup::FindOrCreate(const std::string& name) {
-    if (GuiWindow* window = Find(name)) {
-        return *window;
-    }
-    windows_.push_back(WindowClasses().at(name)(list_));
-    return *windows_.back();
-}
-
-void DebugWindowGroup::AddHolder(std::initializer_list<const char*> names, Vector2D position, Vector2D size) {
-    std::vector<GuiWindow*> members;
-    for (const char* name : names) {
-        members.push_back(&FindOrCreate(name));
-    }
-    holders_.push_back(std::make_unique<WindowHolder<EntityList>>(list_, std::move(members), position, size));
-}
+DebugWindowGroup::DebugWindowGroup(EntityList& list) : WindowRegistry<EntityList>(&list, MakeWindow) {}
 
 void DebugWindowGroup::Create() {
-    holders_.clear();
+    DestroyGroups();
     // The middle of the screen stays free: 20 % columns left and right, the console across the bottom.
-    AddHolder({"Object_Properties", "Help"}, {0.0f, 0.0f}, {0.2f, 1.0f});
-    AddHolder({"Console"}, {0.2f, 0.7f}, {0.6f, 0.3f});
-    AddHolder({"Performance"}, {0.8f, 0.0f}, {0.2f, 0.3f});
-    AddHolder({"Options", "Debug_Camera"}, {0.8f, 0.3f}, {0.2f, 0.7f});
-    for (const std::unique_ptr<WindowHolder<EntityList>>& holder : holders_) {
-        holder->InitWindows();
-    }
-}
-
-void DebugWindowGroup::Draw() {
-    for (const std::unique_ptr<WindowHolder<EntityList>>& holder : holders_) {
-        holder->Draw();
-    }
-}
-
-void DebugWindowGroup::Destroy() {
-    holders_.clear();
-    windows_.clear();
+    AddGroup({"Object_Properties", "Help"}, {0.0f, 0.0f}, {0.2f, 1.0f});
+    AddGroup({"Console"}, {0.2f, 0.7f}, {0.6f, 0.3f});
+    AddGroup({"Performance"}, {0.8f, 0.0f}, {0.2f, 0.3f});
+    AddGroup({"Options", "Debug_Camera"}, {0.8f, 0.3f}, {0.2f, 0.7f});
+    InitGroups();
 }

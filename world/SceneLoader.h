@@ -49,7 +49,7 @@ public:
     void SwitchScene(GameStateManager& manager);
     // The debug windows over the main space, built by Init and drawn by Update (shown in editor mode only).
     void CreateDebugWindows() { debugWindows_.Create(); }
-    void DrawDebugWindows() { debugWindows_.Draw(); }
+    void DrawDebugWindows() { debugWindows_.DrawGroups(); }
     DebugWindowGroup& GetDebugWindows() { return debugWindows_; }
 
     LevelStatRecord& GetStatistics() { return statistics_; }
