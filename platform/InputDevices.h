@@ -13,7 +13,8 @@ public:
     KeyboardState& Keys() { return keys_; }
     GamePadDevice& GamePad() { return gamePad_; }
 
-    // Last cursor position reported inside the client area (or scripted).
+    // Last cursor position reported inside the client area, or scripted: once a script has moved the cursor,
+    // only the script moves it.
     void SetCursor(int x, int y, bool scripted);
     int CursorX() const { return cursorX_; }
     int CursorY() const { return cursorY_; }
