@@ -64,6 +64,7 @@ std::string PlatformWindow::Open(const std::string& title, int width, int height
         return Failure("Fail to register class");
     }
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    subsystemsHeld_ = true;
     SetContextAttributes();
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
     SDL_DisplayMode desktop;
@@ -107,7 +108,9 @@ std::string PlatformWindow::Open(const std::string& title, int width, int height
 }
 
 void PlatformWindow::Close() {
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+    // A window never opened, or closed already, must not take the reference of another (at a test process's
+    // exit that closed the display under a live context, and Mesa's rasteriser deadlocked).
+    if (!subsystemsHeld_) {
         return;
     }
     InputDevices::Instance().GamePad().Close();
@@ -129,6 +132,7 @@ void PlatformWindow::Close() {
         window_ = nullptr;
     }
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_VIDEO);
+    subsystemsHeld_ = false;
 }
 
 void PlatformWindow::PumpEvents(WindowEvents& events) {

@@ -46,4 +46,7 @@ private:
     void* context_ = nullptr;
     void* hiddenSurface_ = nullptr;
     bool dropTaken_ = false;
+    // This window holds a reference on SDL's video and controller subsystems (Open took it, Close gives it
+    // back), so that closing a window never shuts the display of another.
+    bool subsystemsHeld_ = false;
 };
