@@ -1,6 +1,7 @@
 #include "physics/ContactRanking.h"
 
-#include <limits>
+#include <algorithm>
+#include <cstdint>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -8,21 +9,33 @@
 
 namespace {
 
-constexpr float Lowest = -std::numeric_limits<float>::infinity();
-
-// The first position of the greatest of `count` keys (a positive multiple of four, no NaN).
-std::size_t FirstOfGreatest(const float* keys, std::size_t count)
+// The first position of the greatest of `count` keys (a positive multiple of four, no NaN), without
+// jumps that depend on the keys.
+inline std::size_t FirstOfGreatest(const float* keys, std::size_t count)
 {
 #if defined(__SSE2__)
-    __m128 greatest = _mm_loadu_ps(keys);
-    for (std::size_t i = 4; i < count; i += 4)
-        greatest = _mm_max_ps(greatest, _mm_loadu_ps(keys + i));
+    // Two chains of maxima halve the wait on each other.
+    __m128 even = _mm_loadu_ps(keys);
+    __m128 odd = even;
+    std::size_t i = 4;
+    for (; i + 4 < count; i += 8) {
+        even = _mm_max_ps(even, _mm_loadu_ps(keys + i));
+        odd = _mm_max_ps(odd, _mm_loadu_ps(keys + i + 4));
+    }
+    if (i < count)
+        even = _mm_max_ps(even, _mm_loadu_ps(keys + i));
+    __m128 greatest = _mm_max_ps(even, odd);
     greatest = _mm_max_ps(greatest, _mm_shuffle_ps(greatest, greatest, _MM_SHUFFLE(2, 3, 0, 1)));
     greatest = _mm_max_ps(greatest, _mm_shuffle_ps(greatest, greatest, _MM_SHUFFLE(1, 0, 3, 2)));
-    for (std::size_t i = 0;; i += 4) {
-        const int equal = _mm_movemask_ps(_mm_cmpeq_ps(_mm_loadu_ps(keys + i), greatest));
+    for (std::size_t chunk = 0;; chunk += 64) {
+        std::uint64_t equal = 0;
+        const std::size_t end = std::min(count, chunk + 64);
+        for (std::size_t i = chunk; i < end; i += 4) {
+            const int lanes = _mm_movemask_ps(_mm_cmpeq_ps(_mm_loadu_ps(keys + i), greatest));
+            equal |= static_cast<std::uint64_t>(lanes) << (i - chunk);
+        }
         if (equal != 0)
-            return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(equal)));
+            return chunk + static_cast<std::size_t>(__builtin_ctzll(equal));
     }
 #else
     std::size_t winner = 0;
@@ -41,32 +54,11 @@ void ContactRanking::Reset(int count)
 {
     const auto used = static_cast<std::size_t>(count);
     blockCount = (used + BlockSize - 1) / BlockSize;
-    keys.assign(blockCount * BlockSize, Lowest);
+    keys.assign(blockCount * BlockSize, Lowest());
     blockWinner.resize(blockCount);
-    blockKey.assign(PaddedToLanes(blockCount, Lanes), Lowest);
+    blockKey.assign(PaddedToLanes(blockCount, Lanes), Lowest());
     for (std::size_t block = 0; block < blockCount; ++block)
         blockWinner[block] = static_cast<int>(block * BlockSize);
-}
-
-void ContactRanking::Set(int index, float key)
-{
-    const auto slot = static_cast<std::size_t>(index);
-    const float previous = keys[slot];
-    keys[slot] = key != key ? Lowest : key;
-    if (keys[slot] == previous)
-        return;
-    const std::size_t block = slot / BlockSize;
-    const int winner = blockWinner[block];
-    const float best = blockKey[block];
-    if (index == winner) {
-        if (keys[slot] < previous)
-            RescanBlock(block); // the winner fell back: any entry may lead now
-        else
-            blockKey[block] = keys[slot];
-    } else if (keys[slot] > best || (keys[slot] == best && index < winner)) {
-        blockWinner[block] = index;
-        blockKey[block] = keys[slot];
-    }
 }
 
 int ContactRanking::Best() const
