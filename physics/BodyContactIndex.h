@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 class RigidBodyC;
@@ -27,9 +28,21 @@ private:
         int beginB, endB; // entries of body B
     };
 
-    std::vector<std::pair<const RigidBodyC*, int>> sorted; // by body, then contact
-    std::vector<Entry> entries;                            // grouped by body
-    std::vector<Spans> spans;                              // per contact
+    struct Slot {
+        const RigidBodyC* body;
+        int group; // -1: free
+    };
+
+    // The group of the body's entries, a new one for a body not seen yet.
+    int GroupOf(const RigidBodyC* body);
+
+    std::vector<Entry> entries; // grouped by body, each group in contact order
+    std::vector<Spans> spans;   // per contact
+    std::vector<Slot> slots;    // open addressing over the bodies of the pool
+    std::vector<int> groupSize;
+    std::vector<int> groupBegin; // one more than there are groups
+    std::vector<int> groupFill;
+    std::vector<std::pair<int, int>> endGroups; // per contact: the groups of body A and body B
 };
 
 // A contact that shares both bodies lies in both spans: the second span passes over it.
