@@ -60,17 +60,21 @@ const std::vector<std::pair<int, int>>& MovingPairFinder::Find(const std::vector
         }
         stripBegin = stripEnd;
     }
-    SortPairs(bodies.size());
+    SortPairs();
     return pairs;
 }
 
 // Counted into the order of their first bodies, then each first body's few partners sorted in place.
-void MovingPairFinder::SortPairs(std::size_t bodyCount)
+void MovingPairFinder::SortPairs()
 {
-    firstBegin.assign(bodyCount + 1, 0);
+    int lastFirst = -1;
+    for (const auto& pair : pairs)
+        lastFirst = std::max(lastFirst, pair.first);
+    const auto firstCount = static_cast<std::size_t>(lastFirst + 1);
+    firstBegin.assign(firstCount + 1, 0);
     for (const auto& pair : pairs)
         ++firstBegin[static_cast<std::size_t>(pair.first) + 1];
-    for (std::size_t i = 0; i < bodyCount; ++i)
+    for (std::size_t i = 0; i < firstCount; ++i)
         firstBegin[i + 1] += firstBegin[i];
     sorted.resize(pairs.size());
     for (const auto& pair : pairs)

@@ -24,7 +24,7 @@ private:
     void PairWithStrip(const Extent& first, std::size_t begin, std::size_t end, float tallest,
                        const std::vector<char>& active);
 
-    void SortPairs(std::size_t bodyCount);
+    void SortPairs();
 
     std::vector<Extent> extents;
     std::vector<std::pair<int, int>> pairs;
