@@ -47,7 +47,8 @@ SceneLoader* SceneLoader::Current() {
 
 SceneLoader::SceneLoader(std::string sceneName, bool overlay)
     : mainSpace_(std::make_unique<Space>(0)), sceneName_(std::move(sceneName)),
-      ownKind_(KindFromName(sceneName_, SceneKind::None)), overlay_(overlay) {
+      ownKind_(KindFromName(sceneName_, SceneKind::None)), overlay_(overlay),
+      debugWindows_(mainSpace_->GetEntityList()) {
     Model& model = *Model::Instance();
     model.GetLogger().Log(true, 0, SceneKindName(ownKind_));
     if (!overlay_) {
@@ -65,6 +66,7 @@ SceneLoader::~SceneLoader() {
         global.ClearGlobalVariables();
     }
     global.switchingAllowed = false;
+    debugWindows_.Destroy();
     while (!addedSpaces_.empty()) {
         addedSpaces_.erase(addedSpaces_.begin());
     }
@@ -87,6 +89,7 @@ void SceneLoader::EnterViews() {
 
 void SceneLoader::Init() {
     SelectMainView();
+    CreateDebugWindows();
     statistics_.name = sceneName_;
     ++statistics_.visited;
     startTime_ = ClockTicks();
@@ -123,6 +126,7 @@ void SceneLoader::Update(GameStateManager& manager) {
         SwitchScene(manager);
     }
     SelectMainView();
+    DrawDebugWindows();
 }
 
 void SceneLoader::Draw(GameStateManager&) {

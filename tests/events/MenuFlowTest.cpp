@@ -1,4 +1,5 @@
 #include "support/GameShots.h"
+#include "support/GuiWindowEdges.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,13 @@ TEST(MenuFlow, KeysLeadFromTheMainMenuIntoTheLevelAndBackAndOut) {
     // PLAY selected: lit and brighter than the idle HOW TO PLAY below it.
     EXPECT_GT(Brightness(menu, Box{690, 430, 890, 470}), Brightness(menu, Box{690, 520, 890, 560}) + 10.0);
 
-    EXPECT_FALSE(ShowsGoldTitle(Shot(run, "level.png"), 500, 120, 600, 110));
+    const PngImage level = Shot(run, "level.png");
+    EXPECT_FALSE(ShowsGoldTitle(level, 500, 120, 600, 110));
+    // Outside editor mode the level's debug-window groups are not drawn: none of their edges shows.
+    EXPECT_LT(VerticalBorderShare(level, 319, 40, 880), 0.1);
+    EXPECT_LT(VerticalBorderShare(level, 1280, 40, 880), 0.1);
+    EXPECT_LT(HorizontalBorderShare(level, 635, 340, 1260), 0.1);
+    EXPECT_LT(HorizontalBorderShare(level, 282, 1290, 1590), 0.1);
     EXPECT_TRUE(ShowsGoldTitle(Shot(run, "pause.png"), 620, 130, 360, 70));
     EXPECT_FALSE(ShowsGoldTitle(Shot(run, "resumed.png"), 620, 130, 360, 70));
     EXPECT_TRUE(ShowsGoldTitle(Shot(run, "confirm.png"), 460, 290, 680, 70));
