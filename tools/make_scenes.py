@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the shipped menus, HUD, loading screen, levels and prefabs into game/SaveFile/.
+"""Writes the shipped menus, HUD, loading screen, levels and prefabs into game/SaveFile/ (and the
+sprite of each level's ground after its pit into game/Sprites/tiles/).
 
 Usage: tools/make_scenes.py   (run after tools/make_sprites.py: sizes come from the PNGs)
 
@@ -12,8 +13,9 @@ import os
 
 from level_xml import COLOUR_ARGUMENT, DECORATION_FIELDS, Callable, Element, Event, Fields, Level, \
     TOGGLE_INPUT_ARGUMENTS, component, prefab_document, write_document
-from make_sprites import ARM_SWINGS, PLAYER_COLUMNS, TORSO_STATES, player_sheet_states, sheet_states
-from sprite_canvas import png_size
+from make_sprites import ARM_SWINGS, PLAYER_COLUMNS, TILE_PIXELS, TORSO_STATES, ground_cap, player_sheet_states, \
+    sheet_states
+from sprite_canvas import Canvas, png_size
 
 GAME = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "game")
 SAVE = os.path.join(GAME, "SaveFile")
@@ -141,9 +143,14 @@ def manager(scene_name, tag, init_events=(), exit_events=()):
     return components
 
 
-def picture(level, column, row, texture, height, layer, **extra):
+def picture(level, column, row, texture, height, layer, kept_row=None, **extra):
+    """A picture centred on a cell; kept in another row of its column (`kept_row`) when a button's
+    body takes that cell."""
     size = size_for(texture, height)
-    level.place(cell(column, row), "", [mesh(texture, size, layer, Offset=even_offset(size), **extra)])
+    kept_row = row if kept_row is None else kept_row
+    offset = even_offset(size)
+    offset = (offset[0], offset[1] + (row - kept_row) * TILE_H)
+    level.place(cell(column, kept_row), "", [mesh(texture, size, layer, Offset=offset, **extra)])
 
 
 def full_screen(level, texture, tint=(1.0, 1.0, 1.0, 1.0), bleed=1.0):
@@ -207,7 +214,7 @@ def main_menu():
 def pause_menu():
     level = Level(MENU_SETTINGS)
     dim_backdrop(level, 0.6)
-    picture(level, 68, 40, sprite("menu/panel_pause.png"), 64, 3)
+    picture(level, 68, 40, sprite("menu/panel_pause.png"), 64, 3, kept_row=36)  # between two buttons
     button_column(level, 68, 50, [
         ("resume", [toggle_space(["PAUSE", "HELP", "QUIT"], False, inverse=True)]),
         ("howtoplay", open_space("HELP")),
@@ -290,19 +297,35 @@ PARALLAX_WIDTH = 152.0  # the level plus the drift of the slowest layer
 # A pit in the ground: a crate of 4 x 4 tiles pushed into it fills it, and the player crosses on top;
 # the player, 3 tiles wide, never fits the tile of gap the crate leaves. The player can only step
 # down, never up (a ledge even a hair higher than its feet stops it), so the crate in the pit rests
-# a little below the ground before the pit and the ground after it a little lower again: the pit's
-# floor and the ground after it are single thinner bodies under the tiles' sprites. The way back is
-# closed.
+# a little below the ground before the pit and the ground after it a little lower again. The level
+# editor gives every cell one owner, so a body never reaches over a neighbour's tile: each tile of the
+# pit's floor has a thinner body of its own under its sprite (the crate rests on them), and the ground
+# after the pit, which the player walks (a seam between two bodies would stop it), is one object: one
+# thinner body under one sprite of its tiles' caps side by side. The way back is closed.
 PIT_WIDTH = 5
 PIT_FLOOR_HEIGHT = 0.8  # tiles; the crate's top ends 0.1 tile below the ground before the pit
 FAR_GROUND_HEIGHT = 0.6  # tiles; its top 0.2 tile below the ground before the pit
 PIT_TINT = (0.3, 0.3, 0.38, 1.0)
 
 
-def ground(level, variant_seed, pit=None):
-    """The ground, with a pit beginning at column `pit` (none when None)."""
+def cap_variant(column, variant_seed):
+    return 1 if (column * 5 + variant_seed) % 3 == 0 else 0
+
+
+def far_ground_sprite(name, far, variant_seed):
+    """Writes the sprite of the ground after the pit of level `name`: its tiles' caps side by side."""
+    caps = [ground_cap(variant) for variant in (0, 1)]
+    strip = Canvas(TILE_PIXELS * len(far), TILE_PIXELS)
+    for i, column in enumerate(far):
+        strip.draw(caps[cap_variant(column, variant_seed)], i * TILE_PIXELS, 0)
+    texture = sprite("tiles/ground_far_%s.png" % name)
+    strip.save_png(os.path.join(GAME, texture))
+    return texture
+
+
+def ground(level, name, variant_seed, pit=None):
+    """The ground of level `name`, with a pit beginning at column `pit` (none when None)."""
     in_pit = set(range(pit, pit + PIT_WIDTH)) if pit is not None else set()
-    pit_floor = pit + PIT_WIDTH // 2 if pit is not None else None
     # The ground after the pit up to the tile before the right wall: an odd count, centred on a cell.
     far = range(pit + PIT_WIDTH, RIGHT_WALL[0] - 1) if pit is not None else range(0)
     assert len(far) % 2 == 1
@@ -315,28 +338,29 @@ def ground(level, variant_seed, pit=None):
             if row == FLOOR - 1:
                 continue
             components = [mesh(sprite(fill), (1.0, 1.0), 4)]
-            if column == pit_floor and row == 0:
-                components.append(body((float(PIT_WIDTH), PIT_FLOOR_HEIGHT), LAYER_WORLD))
+            if column in in_pit and row == 0:
+                components.append(body((1.0, PIT_FLOOR_HEIGHT), LAYER_WORLD))
             elif row > 0 and {column - 1, column + 1} & in_pit:
                 components.append(body((1.0, 1.0), LAYER_WORLD))  # the pit's walls
             level.place(cell(column, row), "GroundFill", components)
     for column in range(LEFT_WALL[-1] + 1, RIGHT_WALL[0]):
-        if column in in_pit:
+        if column in in_pit or column in far:
             continue
-        cap = "tiles/ground%s.png" % ("_b" if (column * 5 + variant_seed) % 3 == 0 else "")
-        components = [mesh(sprite(cap), (1.0, 1.0), 4)]
-        if column not in far:
-            components.append(body((1.0, 1.0), LAYER_WORLD))
-        elif column == (far.start + far.stop - 1) // 2:
-            components.append(body((float(len(far)), FAR_GROUND_HEIGHT), LAYER_WORLD))
-        level.place(cell(column, FLOOR - 1), "GroundTile", components)
+        cap = "tiles/ground%s.png" % ("_b" if cap_variant(column, variant_seed) else "")
+        level.place(cell(column, FLOOR - 1), "GroundTile",
+                    [mesh(sprite(cap), (1.0, 1.0), 4), body((1.0, 1.0), LAYER_WORLD)])
+    if far:
+        level.place(cell((far.start + far.stop - 1) // 2, FLOOR - 1), "FarGround", [
+            mesh(far_ground_sprite(name, far, variant_seed), (float(len(far)), 1.0), 4),
+            body((float(len(far)), FAR_GROUND_HEIGHT), LAYER_WORLD)])
 def platform(level, first_column, length, row):
     for column in range(first_column, first_column + length):
         level.place(cell(column, row), "Platform",
                     [mesh(sprite("tiles/platform.png"), (1.0, 1.0), 4), body((1.0, 1.0), LAYER_WORLD)])
 
 
-LAMP_LIT_AREA = (14.0, 12.0)  # tiles around a lamp in which the player counts as lit
+# The lamp's body: its post and lantern. The player standing at it counts as lit.
+LAMP_BODY = (2.0, 12.0)
 
 
 def lamp_components():
@@ -347,7 +371,7 @@ def lamp_components():
             mesh(sprite("props/lamp_glow.png"), (9.0, 9.0), 11, Offset=lantern,
                  Tint=(1.0, 0.9, 0.7, 0.55)),
             component("Light", Tint=(1.0, 0.78, 0.45, 0.9), Range=0.35, Offset=lantern, Turned_On=True),
-            body(LAMP_LIT_AREA, LAYER_TRIGGER, blocking=False)]
+            body(LAMP_BODY, LAYER_TRIGGER, blocking=False)]
 
 
 def lamp(level, column, floor_row=FLOOR, flicker=False):
@@ -364,7 +388,8 @@ def lamp(level, column, floor_row=FLOOR, flicker=False):
 
 def switched_lamp(level, column, tag):
     """A lamp that starts dark: its lit sprite (the first, so that Enable_Mesh reaches it), its glow
-    (an entity of its own, tagged tag + "Glow") and its light stay off until its switch turns them on."""
+    (an entity of its own, tagged tag + "Glow", kept in the next column since the lamp's body takes
+    its own) and its light stay off until its switch turns them on."""
     height = 12.0
     size = size_for(sprite("props/lamp.png"), height)
     lantern = 2.6 * TILE_H - TILE_H / 2.0
@@ -375,25 +400,25 @@ def switched_lamp(level, column, tag):
         mesh(sprite("props/lamp.png"), size, 5, Offset=even_offset(size)),
         mesh(sprite("props/lamp_unlit.png"), size, 4, Offset=even_offset(size)),
         component("Light", Tint=(1.0, 0.78, 0.45, 0.9), Range=0.35, Offset=(0.0, lantern), Turned_On=False),
-        body(LAMP_LIT_AREA, LAYER_TRIGGER, blocking=False),
+        body(LAMP_BODY, LAYER_TRIGGER, blocking=False),
         hidden])
-    level.place(cell(column, row + 2), "SwitchedLampGlow", [
+    level.place(cell(column + 1, row + 2), "SwitchedLampGlow", [
         identifier(tag + "Glow"),
-        mesh(sprite("props/lamp_glow.png"), (9.0, 9.0), 11, Offset=(0.0, lantern - 2 * TILE_H),
+        mesh(sprite("props/lamp_glow.png"), (9.0, 9.0), 11, Offset=(-TILE_W, lantern - 2 * TILE_H),
              Tint=(1.0, 0.9, 0.7, 0.55)),
         hidden])
 
 
 def lamp_switch_components(lamp_tag, prompt_tag):
     """A lever post: using it lights the switched lamp of the given identifier (once on, it stays
-    on) and throws its lever."""
+    on) and throws its lever. Its reach stands on the ground: 6 tiles wide, 5 high."""
     texture = sprite("props/lamp_switch.png")
     turn_on = Event("Activate_Function", Object_ID=lamp_tag, Function=Callable("Light", "Turn_On"))
-    return [mesh(texture, size_for(texture, 4.0, columns=2), 4, Offset=(0.0, TILE_H / 2.0)),
+    return [mesh(texture, size_for(texture, 4.0, columns=2), 4),
             component("Animator", Columns=2, Rows=1, Number_Of_Frames=2, States=[0, 1]),
-            body((6.0, 6.0), LAYER_TRIGGER, blocking=False),
+            body((6.0, 5.0), LAYER_TRIGGER, blocking=False),
             component("Sound", SFXs=[(SOUND_LAMP_SWITCH, 0.8)]),
-            component("Interact", Has_Animation=True, TargetID="", **prompt_indication(prompt_tag)),
+            component("Interact", Has_Animation=True, **prompt_indication(prompt_tag)),
             component("EventObject", CollideEnabled=False,
                       InteractEvent=[turn_on, mesh_call(lamp_tag, "Enable_Mesh"),
                                      mesh_call(lamp_tag + "Glow", "Enable_Mesh")])]
@@ -418,11 +443,11 @@ def lookout_components(width):
 
 
 def dust(level, column, floor_row=FLOOR):
-    """Dust drifting in the light of a lamp."""
-    level.place(cell(column, stand_row(floor_row, 12) + 2), "Dust", [component(
+    """Dust drifting in the light of a lamp (kept in the next column: the lamp's body takes its own)."""
+    level.place(cell(column + 1, stand_row(floor_row, 12) + 2), "Dust", [component(
         "ParticleSystem", Texture=sprite("particle_dot.png"), Instanced=True, Amount=40, Spawn_Interval=0.15,
-        Emitter_Size=(0.12, 0.12), Speed=(0.004, 0.008), Randomness=(0.02, 0.012), Min_Size=(0.5, 0.5),
-        Max_Size=(1.1, 1.1), Shrink_Speeds=[(0.05, 0.05)], Fade_Speeds=[0.2, 0.3], DrawOrder=7,
+        Offset=(-TILE_W, 0.0), Emitter_Size=(0.12, 0.12), Speed=(0.004, 0.008), Randomness=(0.02, 0.012),
+        Min_Size=(0.5, 0.5), Max_Size=(1.1, 1.1), Shrink_Speeds=[(0.05, 0.05)], Fade_Speeds=[0.2, 0.3], DrawOrder=7,
         Particle_Colors=[(1.0, 0.9, 0.7, 0.7), (1.0, 0.95, 0.85, 0.5)])])
 
 
@@ -671,11 +696,14 @@ NOTE_PAGES = {
 
 
 def note_components(pages=(), prompt_tag=""):
-    """A note pinned by the path; using it shows its pages in the level's text box."""
+    """A note pinned by the path; using it shows its pages in the level's text box. Its reach stands
+    on the ground, 4 tiles wide and 3 high: the body of an odd height keeps the entity on its cell's
+    centre, and the sprite a tile below it (half a tile for a note without pages, which has no body)."""
     texture = sprite("props/note.png")
-    components = [identifier("Note"), mesh(texture, size_for(texture, 2.0), 5, Offset=(0.0, -TILE_H / 2.0))]
+    sink = TILE_H if pages else TILE_H / 2.0
+    components = [identifier("Note"), mesh(texture, size_for(texture, 2.0), 5, Offset=(0.0, -sink))]
     if pages:
-        components += [body((4.0, 4.0), LAYER_TRIGGER, blocking=False),
+        components += [body((4.0, 3.0), LAYER_TRIGGER, blocking=False),
                        component("Sound", SFXs=[(SOUND_PAPER, 0.8)]),
                        component("Interact", Messages=list(pages), **prompt_indication(prompt_tag))]
     return components
@@ -809,7 +837,7 @@ def hiding_spot_components(prompt_tag):
     The player inside shows as the shut wardrobe with eyes in the gap of its doors."""
     return [mesh(WARDROBE, size_for(WARDROBE, WARDROBE_HEIGHT), 4, Offset=WARDROBE_OFFSET),
             body((5.0, WARDROBE_HEIGHT), LAYER_TRIGGER, blocking=False),
-            component("Interact", TargetID="", Has_Sound=False, **prompt_indication(prompt_tag)),
+            component("Interact", Has_Sound=False, **prompt_indication(prompt_tag)),
             component("Hidable", Is_Environmental=True, Hide_Offset=WARDROBE_OFFSET)]
 
 
@@ -876,7 +904,7 @@ def level_common(name, sky, far, near, seed, pit=None):
                   LEVEL_COLLISIONS)
     decorate_backdrop(level, sky, far, near)
     decorate_foreground(level, seed)
-    ground(level, seed, pit)
+    ground(level, name, seed, pit)
     level.place(cell(4, 60), "BGMSpeaker", [identifier("BGMSpeaker"), component(
         "Sound", BGMs=[(MUSIC[name], 0.7)], Start_BGM=True, LoopingSFXs=[(SOUND_LOOP, 0.4)], Start_LSFX=True)])
     return level
@@ -917,9 +945,10 @@ def level0():
                 crate_components() + [identifier(FALLING_CRATE)])
     level.place(cell(FALLING_CRATE_COLUMN, stand_row(PLATFORM_ROW + 1, 2)), "PressurePlate",
                 pressure_plate_components(FALLING_CRATE))
-    level.place(cell(12, stand_row(FLOOR, 2)), "Dawn", dawn_components())
+    level.place(cell(12, stand_row(FLOOR, 7) + 4), "Dawn", dawn_components())  # above the player
     level.place(cell(80, stand_row(FLOOR, 6)), "SavePoint", save_point_components())
-    level.place(cell(86, stand_row(FLOOR, 12)), "Lookout", lookout_components(10.0))
+    # The lookout begins where the save point's reach ends.
+    level.place(cell(86, stand_row(FLOOR, 12)), "Lookout", lookout_components(9.0))
     level.place(cell(104, stand_row(FLOOR, 2)), "EnergyBall", energy_ball_components())
     place_door(level, 126, "Level1")
     return level
@@ -945,7 +974,7 @@ def level1():
     level.place(cell(16, stand_row(FLOOR, 7)), "Player", player_components())
     level.place(cell(2, 76), "TextWindow", text_window_components())
     place_note(level, 24, "Level1")
-    for column in (30, 46, 68, 88, 118):
+    for column in (30, 39, 68, 88, 118):  # clear of the platform
         lamp(level, column)
     platform(level, 40, 10, 14)
     level.place(cell(44, stand_row(15, 4)), "Crate", crate_components())

@@ -115,31 +115,41 @@ def make_cursor():
 
 
 # ---------------------------------------------------------------- tiles
+TILE_PIXELS = 32
+
+
+def ground_cap(variant):
+    """The grass-topped ground tile ("tiles/ground.png", variant 1 "tiles/ground_b.png")."""
+    size = TILE_PIXELS
+    seed = 11 + variant * 7
+    cap = Canvas(size, size)
+    for y in range(size):
+        for x in range(size):
+            n = fbm(x / 8.0, y / 8.0, seed, 3, wrap=4)
+            edge = 8 + 3 * value_noise(x / 4.0, 0.5, seed + 3, wrap=8)
+            if y < edge:
+                col = mix(GRASS_L, GRASS, clamp(y / edge + n * 0.4 - 0.2))
+            else:
+                col = mix(EARTH_L, EARTH_D, clamp((y - edge) / 24.0 + n * 0.5 - 0.25))
+            if edge - 1.5 < y < edge:
+                col = shade(col, 0.7)
+            cap.blend(x, y, col)
+    for x in range(0, size, 3):
+        h = 3 + 5 * hash01(x, variant, 5)
+        cap.line(x + 1, 4, x + 1 + (hash01(x, 1, 9) - 0.5) * 3, 4 - h, 1.2, GRASS_L, caps=False)
+    rng = Rng(99 + variant)
+    for _ in range(4):
+        px, py = rng.uniform(3, 29), rng.uniform(15, 29)
+        cap.ellipse(px, py, 2.2, 1.6, STONE)
+        cap.ellipse(px - 0.5, py - 0.6, 1.1, 0.7, STONE_L)
+    return cap
+
+
 def make_tiles():
-    size = 32
+    size = TILE_PIXELS
     for variant in (0, 1):
         seed = 11 + variant * 7
-        cap = Canvas(size, size)
-        for y in range(size):
-            for x in range(size):
-                n = fbm(x / 8.0, y / 8.0, seed, 3, wrap=4)
-                edge = 8 + 3 * value_noise(x / 4.0, 0.5, seed + 3, wrap=8)
-                if y < edge:
-                    col = mix(GRASS_L, GRASS, clamp(y / edge + n * 0.4 - 0.2))
-                else:
-                    col = mix(EARTH_L, EARTH_D, clamp((y - edge) / 24.0 + n * 0.5 - 0.25))
-                if edge - 1.5 < y < edge:
-                    col = shade(col, 0.7)
-                cap.blend(x, y, col)
-        for x in range(0, size, 3):
-            h = 3 + 5 * hash01(x, variant, 5)
-            cap.line(x + 1, 4, x + 1 + (hash01(x, 1, 9) - 0.5) * 3, 4 - h, 1.2, GRASS_L, caps=False)
-        rng = Rng(99 + variant)
-        for _ in range(4):
-            px, py = rng.uniform(3, 29), rng.uniform(15, 29)
-            cap.ellipse(px, py, 2.2, 1.6, STONE)
-            cap.ellipse(px - 0.5, py - 0.6, 1.1, 0.7, STONE_L)
-        save(cap, "tiles/ground%s.png" % ("" if variant == 0 else "_b"))
+        save(ground_cap(variant), "tiles/ground%s.png" % ("" if variant == 0 else "_b"))
 
         fill = Canvas(size, size)
         for y in range(size):
