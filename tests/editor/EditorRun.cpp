@@ -54,14 +54,25 @@ std::string EditorRun::Prefab(const std::string& name, float width, float height
 }
 
 EditorRun::EditorRun() {
-    std::string config = run_.ReadFile("SaveFile/Config.xml");
-    config = std::regex_replace(config, std::regex("<DefaultDirectory>[^<]*</DefaultDirectory>"),
-                                std::string("<DefaultDirectory>") + kLevel + "</DefaultDirectory>");
-    config = std::regex_replace(config, std::regex("<PrefabDirectory>[^<]*</PrefabDirectory>"),
-                                std::string("<PrefabDirectory>") + kPrefabFolder + "/</PrefabDirectory>");
-    run_.WriteFile("SaveFile/Config.xml", config);
+    StartOn(kLevel, std::string(kPrefabFolder) + "/");
     WriteLevel(Level(137, 80));
     OpenOnly(kEntityWindows);
+}
+
+EditorRun::EditorRun(const std::string& level) {
+    StartOn(level);
+    OpenOnly(kEntityWindows);
+}
+
+void EditorRun::StartOn(const std::string& level, const std::string& prefabFolder) const {
+    std::string config = run_.ReadFile("SaveFile/Config.xml");
+    config = std::regex_replace(config, std::regex("<DefaultDirectory>[^<]*</DefaultDirectory>"),
+                                "<DefaultDirectory>" + level + "</DefaultDirectory>");
+    if (!prefabFolder.empty()) {
+        config = std::regex_replace(config, std::regex("<PrefabDirectory>[^<]*</PrefabDirectory>"),
+                                    "<PrefabDirectory>" + prefabFolder + "</PrefabDirectory>");
+    }
+    run_.WriteFile("SaveFile/Config.xml", config);
 }
 
 void EditorRun::WritePrefab(const std::string& name, float width, float height) const {

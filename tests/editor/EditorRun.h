@@ -27,6 +27,8 @@ public:
     static std::string Prefab(const std::string& name, float width = 0.0f, float height = 0.0f);
 
     EditorRun();
+    // The editor started on a level of the game copy (a shipped one, say) with the shipped prefabs.
+    explicit EditorRun(const std::string& level);
     GameRun& Game() { return run_; }
     void WriteLevel(const std::string& xml) const { run_.WriteFile(kLevel, xml); }
     void WritePrefab(const std::string& name, float width = 0.0f, float height = 0.0f) const;
@@ -59,5 +61,8 @@ public:
     static int CellY(int index, int rows = 80);
 
 private:
+    // Points the configuration's start level (and, when given, its prefab folder) at these.
+    void StartOn(const std::string& level, const std::string& prefabFolder = "") const;
+
     GameRun run_;
 };
