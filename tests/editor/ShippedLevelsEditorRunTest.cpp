@@ -4,6 +4,7 @@
 // as the play-test's own save did, which the game loads with every object.
 #include "editor/EditorRun.h"
 #include "editor/LevelLoadCheck.h"
+#include "support/GameShots.h"
 #include "support/PngImage.h"
 
 #include <gtest/gtest.h>
@@ -33,14 +34,6 @@ double MeanDifference(const PngImage& a, const PngImage& b) {
     return sum / (3.0 * count);
 }
 
-int Containing(const std::vector<std::string>& messages, const std::string& text) {
-    int count = 0;
-    for (const std::string& message : messages) {
-        count += message.find(text) != std::string::npos ? 1 : 0;
-    }
-    return count;
-}
-
 TEST(ShippedLevelsEditorRun, EachLevelOpensCleanlyPlayTestsAndSavesAsItWasLoaded) {
     struct Case {
         const char* level;
@@ -61,10 +54,10 @@ TEST(ShippedLevelsEditorRun, EachLevelOpensCleanlyPlayTestsAndSavesAsItWasLoaded
         ASSERT_EQ(result.exitStatus, 0) << result.errors;
 
         const std::vector<std::string> messages = editor.Game().LogMessages();
-        EXPECT_EQ(Containing(messages, "Grid is blocked"), 0);
+        EXPECT_EQ(game_shots::CountContaining(messages, "Grid is blocked"), 0);
         EXPECT_EQ(editor.Complaints(), std::vector<std::string>{});
         // The play-test ran the level in the game: its bodies went into the physics world.
-        EXPECT_EQ(Containing(messages, "Number of objects added to the quadtree"), 1);
+        EXPECT_EQ(game_shots::CountContaining(messages, "Number of objects added to the quadtree"), 1);
 
         // Every object of the file was kept with every field: the level saved after the play-test is the
         // shipped file, and the one the play-test was started with.
