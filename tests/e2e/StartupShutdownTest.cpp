@@ -60,7 +60,8 @@ TEST(StartupShutdown, MissingConfigurationEndsWithErrorsAndExitOne) {
     ExpectFramed(log);
     const std::vector<std::string> messages = GameRun::StampedMessages(log);
     ASSERT_GE(messages.size(), 2u);
-    EXPECT_EQ(messages[messages.size() - 2], "ERROR:: Error loading xml: 3");
+    EXPECT_EQ(messages[messages.size() - 2],
+              "ERROR:: Error loading xml: 3 (XML_ERROR_FILE_NOT_FOUND: filename=SaveFile/Config.xml)");
     EXPECT_EQ(messages.back(), "ERROR:: Could not find Config file!");
     EXPECT_EQ(IndexOf(messages, "SYSTEM:: Model Ctor elapsed: "), messages.size());
 }
