@@ -9,6 +9,7 @@
 #include "events/Event.h"
 #include "world/Component.h"
 #include "world/FieldGroups.h"
+#include "world/ReadingFile.h"
 #include "world/XmlError.h"
 #include "world/XmlFile.h"
 
@@ -82,6 +83,7 @@ void ConfigData::SetContextComponent(std::unique_ptr<Component> component) {
 
 void ConfigData::Load() {
     Logger& log = Model::Instance()->GetLogger();
+    const ReadingFile reading(filePath_);
     tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
     const tinyxml2::XMLError result = document.LoadFile(filePath_.c_str());
     if (result == tinyxml2::XML_ERROR_EMPTY_DOCUMENT) {

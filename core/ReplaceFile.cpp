@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <unistd.h>
 
 namespace {
@@ -16,10 +17,23 @@ bool Fail(std::string* why, const std::string& reason) {
 
 std::string SystemReason() { return std::strerror(errno); }
 
+// Marked read-only (no write permission for anyone), or not writable by this process. The rename
+// would replace such a file all the same, since only its folder's permission counts for that.
+bool IsReadOnly(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (error || !fs::exists(status)) {
+        return false;
+    }
+    const fs::perms writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    return (status.permissions() & writable) == fs::perms::none || ::access(path.c_str(), W_OK) != 0;
+}
+
 } // namespace
 
 bool WriteFileReplacing(const std::string& path, const std::string& text, std::string* why) {
-    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) {
+    if (IsReadOnly(path)) {
         return Fail(why, "the file is read-only");
     }
     const std::string temporary = path + ".tmp";

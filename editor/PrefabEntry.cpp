@@ -12,6 +12,7 @@
 #include "world/ComponentLists.h"
 #include "world/Factories.h"
 #include "world/TransformC.h"
+#include "world/ReadingFile.h"
 #include "world/XmlError.h"
 
 namespace {
@@ -57,6 +58,7 @@ PrefabEntry& PrefabEntry::operator=(PrefabEntry&& other) noexcept {
 PrefabEntry::~PrefabEntry() = default;
 
 void PrefabEntry::Read(const std::string& path) {
+    const ReadingFile reading(path);
     tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
     const tinyxml2::XMLError error = document.LoadFile(ResolveGamePath(path).c_str());
     if (error != tinyxml2::XML_SUCCESS) {

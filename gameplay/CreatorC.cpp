@@ -8,6 +8,7 @@
 #include "render/MeshC.h"
 #include "world/Entity.h"
 #include "world/TransformC.h"
+#include "world/ReadingFile.h"
 #include "world/XmlError.h"
 
 namespace {
@@ -45,6 +46,7 @@ void CreatorC::LoadTemplate(const std::string& name) {
         Log().Log(true, kError, "Prefab file outside the game folder refused: ", path);
         return;
     }
+    const ReadingFile reading(path);
     tinyxml2::XMLDocument document;
     const tinyxml2::XMLError error = document.LoadFile(resolved.c_str());
     if (error != tinyxml2::XML_SUCCESS) {

@@ -6,6 +6,7 @@
 #include "core/Model.h"
 #include "render/Camera.h"
 #include "render/Graphics.h"
+#include "world/ReadingFile.h"
 #include "world/XmlError.h"
 
 Space::Space(int id) : entityList_(std::make_unique<EntityList>()), id_(id) {}
@@ -29,6 +30,7 @@ bool Space::Load(const std::string& path, const std::string& levelName) {
         camera_.reset();
         camera_ = std::make_unique<Camera>();
     }
+    const ReadingFile reading(path);
     tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
     const tinyxml2::XMLError error = document.LoadFile(ResolveGamePath(path).c_str());
     if (error != tinyxml2::XML_SUCCESS) {
