@@ -24,6 +24,7 @@ void Input::Update(const Window& window, float deltaTime) {
 }
 
 void Input::PollCursor(const Window& window) {
+    cursorMoved_ = false;
     int x = 0;
     int y = 0;
     if (!window.GetCursorClientPixels(x, y)) {
@@ -39,8 +40,10 @@ void Input::PollCursor(const Window& window) {
     if (width - 2.0f * left <= 0.0f || height - 2.0f * top <= 0.0f) {
         return;
     }
+    const Vector2D previous = cursor_;
     cursor_ = Vector2D((cx - left) / ((width - 2.0f * left) * 0.5f) - 1.0f,
                        1.0f - (cy - top) / ((height - 2.0f * top) * 0.5f));
+    cursorMoved_ = cursor_ != previous;
     clientCursor_ = Vector2D(cx / (width * 0.5f) - 1.0f, 1.0f - cy / (height * 0.5f));
 }
 

@@ -48,6 +48,8 @@ public:
     Vector2D GetCursorPosition() const { return cursor_; }
     Vector2D GetClientCursorPosition() const { return clientCursor_; }
     Vector2D GetCursorWorldPosition() const;
+    // The cursor moved on the screen at this frame's poll.
+    bool CursorMoved() const { return cursorMoved_; }
     // 0 left, 1 right, 2 middle.
     bool IsMouseButtonHeld(int button) const;
     float GetMouseWheel() const { return wheel_; }
@@ -68,6 +70,7 @@ private:
 
     Vector2D cursor_;
     Vector2D clientCursor_;
+    bool cursorMoved_ = false;
     float wheel_ = 0.0f;
     unsigned char held_[KeyCount]{};
     unsigned char released_[KeyCount]{};

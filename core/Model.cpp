@@ -238,6 +238,12 @@ void Model::PostFloatingText(const std::string& text) {
     }
 }
 
+void Model::ClearFloatingTexts() {
+    if (floatingTexts_) {
+        floatingTexts_->Clear();
+    }
+}
+
 void Model::StepMusicCrossFade() {
     if (!globalState_.switchingAllowed || !globalState_.crossFade.IsRequested()) {
         return;

@@ -60,6 +60,8 @@ public:
     Graphics* GetGraphics() { return graphics_.get(); }
     // A short notice on screen (controller connected, editor notices).
     void PostFloatingText(const std::string& text);
+    // Takes every notice off the screen (a scene gives way to another).
+    void ClearFloatingTexts();
     GlobalState& GetGlobalState() { return globalState_; }
     ConfigData& GetConfig() { return config_; }
     LevelStats& GetLevelStats() { return levelStats_; }

@@ -32,6 +32,13 @@ void WritePalette(tinyxml2::XMLDocument& document, tinyxml2::XMLElement& root, c
     root.InsertEndChild(layer);
 }
 
+// A placed or palette mesh after its fields changed: drawn at its depth, registered again.
+void Place(MeshObject& mesh) {
+    mesh.mesh.drawOrder = mesh.depth;
+    mesh.Reregister();
+    mesh.mesh.UpdateMatrix();
+}
+
 bool StrictlyBetween(float value, float a, float b) { return value > std::min(a, b) && value < std::max(a, b); }
 
 } // namespace
@@ -102,10 +109,10 @@ void EditorLayers::ReadInto(const tinyxml2::XMLElement* layer, MeshObjectList& l
          item = item->NextSiblingElement()) {
         list.push_back(std::make_unique<MeshObject>());
         MeshObject& mesh = *list.back();
+        // An empty name is saved without text, which would leave the default "None": it reads back empty.
+        mesh.name.clear();
         mesh.Load(item);
-        mesh.mesh.drawOrder = mesh.depth;
-        mesh.Reregister();
-        mesh.mesh.UpdateMatrix();
+        Place(mesh);
         if (shown) {
             mesh.Show();
         } else {
@@ -235,10 +242,11 @@ void EditorLayers::BoxSelect(MeshObjectList& meshes) {
     const Vector2D screen = input.GetCursorPosition();
     const bool inView = screen.x > -1.0f && screen.x < 1.0f && screen.y > -1.0f && screen.y < 1.0f;
     Mesh& box = editor_->selectionBox;
+    // The box has its own started flag: the camera pan clears its drag flag every frame the middle button is up.
     if (input.IsKeyHeld(VirtualKey::LeftMouse) && !editor_->guiHovered && inView) {
-        if (!editor_->dragging) {
+        if (!editor_->boxStarted) {
             box.Show();
-            editor_->dragging = true;
+            editor_->boxStarted = true;
             editor_->boxStart = cursor;
         }
         const Vector2D start = editor_->boxStart;
@@ -246,7 +254,7 @@ void EditorLayers::BoxSelect(MeshObjectList& meshes) {
         box.SetScale((start.x - cursor.x) / kTileWidth, (start.y - cursor.y) / kTileHeight);
         return;
     }
-    if (!(input.IsEdgeGateOpen() && input.IsKeyReleased(VirtualKey::LeftMouse)) || !editor_->dragging) {
+    if (!(input.IsEdgeGateOpen() && input.IsKeyReleased(VirtualKey::LeftMouse)) || !editor_->boxStarted) {
         return;
     }
     const Vector2D start = editor_->boxStart;
@@ -273,7 +281,7 @@ void EditorLayers::BoxSelect(MeshObjectList& meshes) {
         }
     }
     box.Hide();
-    editor_->dragging = false;
+    editor_->boxStarted = false;
 }
 
 void EditorLayers::StartMove() {
@@ -295,9 +303,29 @@ void EditorLayers::StartMove() {
 void EditorLayers::Erase(MeshObjectList& meshes, const MeshObject* mesh) {
     const auto found = std::find_if(meshes.begin(), meshes.end(),
                                     [mesh](const std::unique_ptr<MeshObject>& candidate) { return candidate.get() == mesh; });
-    if (found != meshes.end()) {
-        meshes.erase(found);
+    if (found == meshes.end()) {
+        return;
     }
+    // The release that ends a box can also pick a mesh inside it.
+    if (selected_ == mesh) {
+        selected_ = nullptr;
+    }
+    meshes.erase(found);
+}
+
+void EditorLayers::AddPaletteEntry() {
+    if (currentPalette_ == nullptr) {
+        return;
+    }
+    currentPalette_->push_back(std::make_unique<MeshObject>(newName_.data(), newTexture_.data(), newDepth_));
+    newName_.fill('\0');
+    newTexture_.fill('\0');
+}
+
+void EditorLayers::ApplyFields(MeshObject& mesh) {
+    mesh.Push();
+    Place(mesh);
+    mesh.Show();
 }
 
 void EditorLayers::DeleteSelected() {

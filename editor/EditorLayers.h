@@ -34,6 +34,10 @@ public:
     void UpdateForeground();
     void StartMove();
     void DeleteSelected();
+    // A palette entry from the "Create a new Mesh object" form (name, texture, depth); the form is emptied.
+    void AddPaletteEntry();
+    // An edited mesh takes its fields and is drawn again at its depth.
+    static void ApplyFields(MeshObject& mesh);
     void LoadPalettes();
     // False when the layer file could not be written.
     bool SavePalettes();
@@ -70,6 +74,7 @@ private:
     // Every child element of layer becomes a mesh of list, drawn at its depth, shown or hidden.
     void ReadInto(const tinyxml2::XMLElement* layer, MeshObjectList& list, bool shown);
     void ResetPalettes();
+    // Erases the mesh when it is in the list; the single selection goes with it.
     void Erase(MeshObjectList& meshes, const MeshObject* mesh);
 
     Editor* editor_;

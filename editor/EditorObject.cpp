@@ -271,6 +271,14 @@ void EditorObject::SetSprite(const Mesh& mesh) {
     Register(*sprite_);
 }
 
+void EditorObject::AssignSprite(const Mesh& mesh) {
+    if (sprite_) {
+        *sprite_ = mesh;
+    } else {
+        SetSprite(mesh);
+    }
+}
+
 void EditorObject::AttachComponent(Component& component) {
     component.LinkComponents(Siblings());
     switch (component.GetType()) {
@@ -388,11 +396,7 @@ void EditorObject::RefreshComponent(Component& component) {
     case ComponentTypes::Mesh: {
         auto& mesh = static_cast<MeshC&>(component);
         mesh.Push();
-        if (sprite_) {
-            *sprite_ = mesh.GetMesh();
-        } else {
-            SetSprite(mesh.GetMesh());
-        }
+        AssignSprite(mesh.GetMesh());
         sprite_->SetPosition(position_ + mesh.GetOffset());
         break;
     }

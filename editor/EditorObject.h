@@ -102,11 +102,19 @@ public:
 
 private:
     void SetSprite(const Mesh& mesh);
+    // The sprite takes the mesh's looks (a new sprite when there is none).
+    void AssignSprite(const Mesh& mesh);
     void LinkAll();
     MeshC* FirstMesh() const;
     TransformC& Transform() const;
+    void UpdateMeshGizmos(MeshC& mesh);
     void UpdateRotation(MeshC& mesh);
     void UpdateScaling(MeshC& mesh);
+    void DrawContextMenu();
+    void DrawComponentFields(Component& component);
+    // Erases a component whose removal went ahead.
+    void DiscardComponent(std::vector<std::unique_ptr<Component>>::iterator at);
+    void ApplyDroppedFile();
     void RecordAction(const std::string& action) const;
 
     ObjectDirectory* directory_;

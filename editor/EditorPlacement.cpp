@@ -184,10 +184,8 @@ void Editor::UpdateSelectionBox() {
 }
 
 void Editor::SelectInBox() {
-    const Vector2D a = ClampToLevel(boxStart);
-    const Vector2D b = ClampToLevel(cursorWorld);
-    const int first = grid.IndexAt(a);
-    const int last = grid.IndexAt(b);
+    const int first = grid.NearestIndex(boxStart);
+    const int last = grid.NearestIndex(cursorWorld);
     if (first < 0 || last < 0) {
         return;
     }
@@ -198,27 +196,30 @@ void Editor::SelectInBox() {
         }
         return;
     }
-    const int lo = std::min(first, last);
-    const int hi = std::max(first, last);
-    const float bottom = std::min(a.y, b.y);
-    const float top = std::max(a.y, b.y);
-    for (int i = lo; i <= hi; ++i) {
-        EditorObject* object = grid.GetObjectAt(i);
-        if (object == nullptr) {
-            continue;
-        }
-        float height = kTileHeight;
-        if (const auto* body = static_cast<const RigidBodyC*>(FindComponentByType(RigidBodyC::kType, object->GetComponents()))) {
-            height = std::max(height, body->GetHitboxSize().y);
-        }
-        const Vector2D p = object->GetCellPosition();
-        if (p.y + height / 2.0f >= bottom && p.y - height / 2.0f <= top) {
-            if (std::find(selection.begin(), selection.end(), object) == selection.end()) {
-                object->RestartEffects();
-                selection.push_back(object);
+    // Every column between the corners, all of each column: an object is in when its body's height
+    // meets the box's rows.
+    const int rows = grid.Rows();
+    const float bottom = std::min(boxStart.y, cursorWorld.y);
+    const float top = std::max(boxStart.y, cursorWorld.y);
+    for (int column = std::min(first, last) / rows; column <= std::max(first, last) / rows; ++column) {
+        for (int row = 0; row < rows; ++row) {
+            EditorObject* object = grid.GetObjectAt(column * rows + row);
+            if (object == nullptr) {
+                continue;
             }
-        } else {
-            object->ClearGridboxes();
+            float height = kTileHeight;
+            if (const auto* body = static_cast<const RigidBodyC*>(FindComponentByType(RigidBodyC::kType, object->GetComponents()))) {
+                height = std::max(height, body->GetHitboxSize().y);
+            }
+            const Vector2D p = object->GetCellPosition();
+            if (p.y + height / 2.0f >= bottom && p.y - height / 2.0f <= top) {
+                if (std::find(selection.begin(), selection.end(), object) == selection.end()) {
+                    object->RestartEffects();
+                    selection.push_back(object);
+                }
+            } else {
+                object->ClearGridboxes();
+            }
         }
     }
 }

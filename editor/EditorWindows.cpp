@@ -4,11 +4,17 @@
 #include <map>
 
 #include "editor/CollisionMatrix.h"
+#include "editor/ComponentWindow.h"
 #include "editor/ConsoleWindow.h"
 #include "editor/Editor.h"
 #include "editor/GameSettings.h"
 #include "editor/HelpWindow.h"
 #include "editor/HistoryWindow.h"
+#include "editor/MeshHierarchy.h"
+#include "editor/MeshProperties.h"
+#include "editor/MeshWindow.h"
+#include "editor/ObjectHierarchyWindow.h"
+#include "editor/PerformanceWindow.h"
 #include "editor/PrefabWindow.h"
 #include "editor/ResourceWindow.h"
 #include "editor/SharedOptions.h"
@@ -30,59 +36,22 @@ const std::map<std::string, WindowMaker>& WindowClasses() {
         {"Help", Make<HelpWindow>()},              {"Collision_Matrix", Make<CollisionMatrix>()},
         {"History", Make<HistoryWindow>()},
         {"Resources", Make<ResourceWindow>()},
+        {"Components", Make<ComponentWindow>()},   {"Object_Hierarchy", Make<ObjectHierarchyWindow>()},
+        {"Performance", Make<PerformanceWindow>()}, {"Create_Mesh", Make<MeshWindow>()},
+        {"Mesh_Properties", Make<MeshProperties>()}, {"Mesh_Hierarchy", Make<MeshHierarchy>()},
     };
     return classes;
 }
 
-} // namespace
-
-EditorWindows::EditorWindows(Editor& owner) : owner_(owner) {}
-
-EditorWindows::~EditorWindows() = default;
-
-GuiWindow* EditorWindows::Find(const std::string& name) const {
-    for (const std::unique_ptr<GuiWindow>& window : windows_) {
-        if (window->GetName() == name) {
-            return window.get();
-        }
-    }
-    return nullptr;
-}
-
-GuiWindow& EditorWindows::FindOrCreate(const std::string& name) {
-    if (GuiWindow* window = Find(name)) {
-        return *window;
-    }
-    windows_.push_back(Create(name));
-    return *windows_.back();
-}
-
-std::unique_ptr<GuiWindow> EditorWindows::Create(const std::string& name) {
+// The window class of the name, or a plain window.
+std::unique_ptr<GuiWindow> MakeWindow(Editor* owner, const std::string& name) {
     const auto found = WindowClasses().find(name);
     if (found != WindowClasses().end()) {
-        return found->second(owner_);
+        return found->second(*owner);
     }
-    return std::make_unique<GuiWindow>(&owner_, name);
+    return std::make_unique<GuiWindow>(owner, name);
 }
 
-WindowHolder<Editor>& EditorWindows::AddGroup(std::initializer_list<const char*> names, Vector2D position,
-                                              Vector2D size) {
-    std::vector<GuiWindow*> members;
-    for (const char* name : names) {
-        members.push_back(&FindOrCreate(name));
-    }
-    groups_.push_back(std::make_unique<WindowHolder<Editor>>(&owner_, std::move(members), position, size));
-    return *groups_.back();
-}
+} // namespace
 
-void EditorWindows::InitGroups() {
-    for (const std::unique_ptr<WindowHolder<Editor>>& group : groups_) {
-        group->InitWindows();
-    }
-}
-
-void EditorWindows::DrawGroups() {
-    for (const std::unique_ptr<WindowHolder<Editor>>& group : groups_) {
-        group->Draw();
-    }
-}
+EditorWindows::EditorWindows(Editor& owner) : WindowRegistry<Editor>(&owner, MakeWindow) {}

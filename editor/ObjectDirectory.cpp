@@ -58,7 +58,7 @@ const RigidBodyC* FirstBody(const EditorObject& object) {
 
 } // namespace
 
-ObjectDirectory::ObjectDirectory() : overlay_(1.0f, 1.0f, "Sprites/gridbox.png") {
+ObjectDirectory::ObjectDirectory() : overlay_(1.0f, 1.0f, "Sprites/Editor/gridcell.png") {
     const LevelGridSize& grid = CurrentLevelGrid();
     overlay_.drawOrder = 3;
     overlay_.tint.w = 0.5f;
@@ -135,6 +135,15 @@ void ObjectDirectory::RebuildOccupied() {
 
 bool ObjectDirectory::IsInside(int column, int row) const {
     return column >= 0 && column < columns_ && row >= 0 && row < rows_;
+}
+
+int ObjectDirectory::NearestIndex(Vector2D point) const {
+    int column = 0;
+    int row = 0;
+    if (CellCount() == 0 || !TileOf(point, column, row)) {
+        return -1;
+    }
+    return std::clamp(column, 0, columns_ - 1) * rows_ + std::clamp(row, 0, rows_ - 1);
 }
 
 int ObjectDirectory::IndexAt(Vector2D point) const {
@@ -320,7 +329,8 @@ bool ObjectDirectory::DropCells(const CarriedObject& record, int& mainCell, std:
         cells.assign(1, mainCell);
         return true;
     }
-    const Vector2D size = body->GetHitboxSize();
+    // A carried copy's body was never set up: its size comes from its cells.
+    const Vector2D size = GridToWorldSize(body->Hitbox_Size.x, body->Hitbox_Size.y);
     if (!IsUsableHitbox(size)) {
         return false;
     }

@@ -59,6 +59,8 @@ public:
     EditorObject* FindAt(Vector2D point);
     // The cell index of a world point, or -1 outside the grid.
     int IndexAt(Vector2D point) const;
+    // The cell of the grid nearest to a world point (-1 only without cells).
+    int NearestIndex(Vector2D point) const;
     // The "Object_Hierarchy" list; a newly chosen object or null.
     EditorObject* DrawObjectList();
 

@@ -33,7 +33,7 @@ void ButtonC::Initialize() {
     const EntityList* list = GetEntityList();
     const auto& managers = list != nullptr ? list->GetComponents(ComponentTypes::ButtonManager)
                                            : std::vector<Component*>{};
-    manager_ = managers.empty() ? nullptr : static_cast<ButtonManagerC*>(managers.front());
+    manager_ = managers.empty() ? EntityHandle() : managers.front()->GetOwner()->Handle();
     Refresh();
     SetTint(kIdleShade);
     if (state_ == Hovered) {
@@ -73,7 +73,7 @@ void ButtonC::Refresh() {
         tint.w = 1.0f;
         return;
     }
-    if (manager_ != nullptr && manager_->IsInputOff()) {
+    if (const ButtonManagerC* manager = Manager(); manager != nullptr && manager->IsInputOff()) {
         return;
     }
     switch (state_) {
@@ -109,12 +109,18 @@ void ButtonC::Refresh() {
     dirty_ = false;
 }
 
-void ButtonC::SendToManager(int code) {
-    manager_->OnMessage(ComponentMessage{code, 1, this});
+ButtonManagerC* ButtonC::Manager() const {
+    Entity* owner = manager_.Get();
+    return owner != nullptr ? owner->GetComponent<ButtonManagerC>() : nullptr;
+}
+
+void ButtonC::SendToManager(ButtonManagerC& manager, int code) {
+    manager.OnMessage(ComponentMessage{code, 1, this});
 }
 
 void ButtonC::Update(float /*dt*/) {
-    if (manager_ == nullptr || manager_->IsInputOff() || mouseLock_ || GetOwner() == nullptr) {
+    ButtonManagerC* manager = Manager();
+    if (manager == nullptr || manager->IsInputOff() || mouseLock_ || GetOwner() == nullptr) {
         return;
     }
     const RigidBodyC* body = GetOwner()->GetComponent<RigidBodyC>();
@@ -124,13 +130,17 @@ void ButtonC::Update(float /*dt*/) {
     }
     if (input.IsKeyReleased(kLeftMouse)) {
         input.SetLastInputWasGamePad(false);
-        manager_->PlaySound(ButtonManagerC::kClickSound);
-        SendToManager(ButtonManagerC::kClickMessage);
+        manager->PlaySound(ButtonManagerC::kClickSound);
+        SendToManager(*manager, ButtonManagerC::kClickMessage);
+        return;
+    }
+    // A cursor at rest leaves the selection to the keys.
+    if (!input.CursorMoved()) {
         return;
     }
     if (hoverSoundArmed_) {
-        manager_->PlaySound(ButtonManagerC::kHoverSound);
+        manager->PlaySound(ButtonManagerC::kHoverSound);
         hoverSoundArmed_ = false;
     }
-    SendToManager(ButtonManagerC::kHoverMessage);
+    SendToManager(*manager, ButtonManagerC::kHoverMessage);
 }

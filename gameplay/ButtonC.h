@@ -4,12 +4,14 @@
 
 #include "events/Event.h"
 #include "world/Component.h"
+#include "world/EntityHandle.h"
 
 class ButtonManagerC;
 class MeshC;
 
 // A clickable menu item: its sprite shows it idle, hovered or selected and clicked; clicking or
-// confirming it runs its Event_System. Its rigid body's box is the click area.
+// confirming it runs its Event_System. Its rigid body's box is the click area. The mouse selects it
+// when the cursor moves over it, so a cursor at rest does not undo the keys.
 class ButtonC final : public Component {
 public:
     static constexpr ComponentType kType = ComponentTypes::Button;
@@ -38,10 +40,12 @@ public:
 
 private:
     void SetTint(float value);
-    void SendToManager(int code);
+    // The scene's menu manager, or null when it is gone.
+    ButtonManagerC* Manager() const;
+    void SendToManager(ButtonManagerC& manager, int code);
 
     MeshC* mesh_ = nullptr;
-    ButtonManagerC* manager_ = nullptr;
+    EntityHandle manager_;
     std::string idleTexture_;
     int state_ = Idle;
     bool dirty_ = false;

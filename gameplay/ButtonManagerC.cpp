@@ -15,6 +15,7 @@ namespace {
 
 // Windows virtual-key codes and gamepad buttons the menus read.
 constexpr int kKeyEnter = 0x0D;
+constexpr int kKeyEscape = 0x1B;
 constexpr int kKeyLeft = 0x25;
 constexpr int kKeyUp = 0x26;
 constexpr int kKeyRight = 0x27;
@@ -84,23 +85,27 @@ void ButtonManagerC::Initialize() {
         baseScale_ = marker_->GetMesh().GetScale();
     }
     selected_ = 0;
-    buttons_.clear();
+    std::vector<ButtonC*> found;
     if (const EntityList* list = GetEntityList()) {
         for (Component* component : list->GetComponents(ComponentTypes::Button)) {
-            buttons_.push_back(static_cast<ButtonC*>(component));
+            found.push_back(static_cast<ButtonC*>(component));
         }
     }
     // Right to left, then top to bottom.
-    std::stable_sort(buttons_.begin(), buttons_.end(), [](const ButtonC* a, const ButtonC* b) {
+    std::stable_sort(found.begin(), found.end(), [](const ButtonC* a, const ButtonC* b) {
         const Vector2D& pa = PositionOf(*a);
         const Vector2D& pb = PositionOf(*b);
         return pa.x > pb.x || (pa.x == pb.x && pa.y > pb.y);
     });
-    if (!buttons_.empty()) {
-        buttons_.front()->SetState(ButtonC::Hovered);
-        buttons_.front()->Refresh();
+    buttons_.clear();
+    for (const ButtonC* button : found) {
+        buttons_.push_back(button->GetOwner()->Handle());
+    }
+    if (!found.empty()) {
+        found.front()->SetState(ButtonC::Hovered);
+        found.front()->Refresh();
         if (transform_ != nullptr) {
-            transform_->position = PositionOf(*buttons_.front());
+            transform_->position = PositionOf(*found.front());
         }
     }
     if (const EntityList* list = GetEntityList()) {
@@ -112,6 +117,20 @@ void ButtonManagerC::Initialize() {
         LogEnumNotFound(Assigned_Scene, "ButtonManager Assigned_Scene");
     }
     RunEvents(Initialize_Events);
+}
+
+ButtonC* ButtonManagerC::ButtonAt(std::size_t index) const {
+    Entity* entity = index < buttons_.size() ? buttons_[index].Get() : nullptr;
+    return entity != nullptr ? entity->GetComponent<ButtonC>() : nullptr;
+}
+
+int ButtonManagerC::IndexOf(const ButtonC& button) const {
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        if (buttons_[i].Refers(button.GetOwner())) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
 }
 
 void ButtonManagerC::Navigate() {
@@ -139,6 +158,11 @@ void ButtonManagerC::Navigate() {
         PlaySound(kClickSound);
         changed_ = confirmed_ = true;
     }
+    // Escape leaves a sub-menu the way its back button does.
+    if (!Exit_Events.empty() && AnyKeyReleased(input, kKeyEscape, kKeyEscape)) {
+        PlaySound(kClickSound);
+        RunEvents(Exit_Events);
+    }
 }
 
 void ButtonManagerC::MoveMarkerTo(const ButtonC& button) {
@@ -154,8 +178,9 @@ void ButtonManagerC::MoveMarkerTo(const ButtonC& button) {
 }
 
 void ButtonManagerC::ResetOthers(const ButtonC* kept, bool lockMouse) {
-    for (ButtonC* button : buttons_) {
-        if (button == kept) {
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        ButtonC* button = ButtonAt(i);
+        if (button == nullptr || button == kept) {
             continue;
         }
         button->SetState(ButtonC::Idle);
@@ -169,22 +194,24 @@ void ButtonManagerC::ResetOthers(const ButtonC* kept, bool lockMouse) {
 
 void ButtonManagerC::ApplySelection() {
     if (!changed_) {
-        for (ButtonC* button : buttons_) {
-            button->SetMouseLock(false);
+        for (std::size_t i = 0; i < buttons_.size(); ++i) {
+            if (ButtonC* button = ButtonAt(i)) {
+                button->SetMouseLock(false);
+            }
         }
         return;
     }
-    if (!buttons_.empty() && selected_ >= 0 && selected_ < static_cast<int>(buttons_.size())) {
-        ButtonC& chosen = *buttons_[static_cast<std::size_t>(selected_)];
+    ButtonC* chosen = selected_ >= 0 ? ButtonAt(static_cast<std::size_t>(selected_)) : nullptr;
+    if (chosen != nullptr) {
         if (moved_) {
-            chosen.SetState(ButtonC::Hovered);
+            chosen->SetState(ButtonC::Hovered);
         }
         if (confirmed_) {
-            chosen.SetState(ButtonC::Clicked);
+            chosen->SetState(ButtonC::Clicked);
         }
-        chosen.Refresh();
-        MoveMarkerTo(chosen);
-        ResetOthers(&chosen, true);
+        chosen->Refresh();
+        MoveMarkerTo(*chosen);
+        ResetOthers(chosen, true);
     }
     changed_ = moved_ = confirmed_ = false;
 }
@@ -206,10 +233,13 @@ void ButtonManagerC::OnMessage(ComponentMessage message) {
     if (button == nullptr) {
         return;
     }
+    // The mouse moves the one selection, so that Enter confirms what the mouse points at.
+    if (const int index = IndexOf(*button); index >= 0) {
+        previous_ = selected_;
+        selected_ = index;
+    }
     button->SetState(message.code == kClickMessage ? ButtonC::Clicked : ButtonC::Hovered);
     button->Refresh();
-    if (transform_ != nullptr) {
-        transform_->position = PositionOf(*button);
-    }
+    MoveMarkerTo(*button);
     ResetOthers(button, false);
 }

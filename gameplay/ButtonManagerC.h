@@ -7,6 +7,7 @@
 #include "core/Vector2D.h"
 #include "events/Event.h"
 #include "world/Component.h"
+#include "world/EntityHandle.h"
 
 class ButtonC;
 class MeshC;
@@ -14,7 +15,9 @@ class SoundC;
 class TransformC;
 
 // The selection marker of one menu space: moves onto the selected button, plays the menu sounds,
-// and moves the selection with keys and gamepad; buttons report the mouse to it.
+// and keeps the one selection of the menu, moved by keys and gamepad and by the mouse (buttons
+// report it), so that confirming acts on the button that shows selected. Escape runs its
+// Exit_Events: a sub-menu lists there what its back button does.
 class ButtonManagerC final : public Component {
 public:
     static constexpr ComponentType kType = ComponentTypes::ButtonManager;
@@ -52,11 +55,16 @@ private:
     void MoveMarkerTo(const ButtonC& button);
     // Every button but the one given goes back to idle, listening to the mouse again only next step.
     void ResetOthers(const ButtonC* kept, bool lockMouse);
+    // The button at a place of the menu's order, or null when its entity is gone.
+    ButtonC* ButtonAt(std::size_t index) const;
+    // The place of the button's entity in the menu's order, or -1.
+    int IndexOf(const ButtonC& button) const;
 
     MeshC* marker_ = nullptr;
     SoundC* sound_ = nullptr;
     TransformC* transform_ = nullptr;
-    std::vector<ButtonC*> buttons_;
+    // The buttons' entities, in menu order.
+    std::vector<EntityHandle> buttons_;
     EnumTable menus_;
     Vector2D baseScale_;
     int selected_ = -1;

@@ -26,6 +26,10 @@ void NoteReveal::TurnLineBreakIntoNewline() {
 
 void NoteReveal::RevealLetter(float wrapWidth, float letterWidth) {
     if (lettersOnLine_ == 0 && shown_ < page_.size() && page_[shown_] == ' ') {
+        // A display line that begins at the space it wrapped on shows from the letter after it.
+        if (lineStart_ == shown_) {
+            ++lineStart_;
+        }
         ++shown_;
     }
     // A page ending in the skipped space is complete: reading on would pass its end.

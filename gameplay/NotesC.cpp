@@ -353,10 +353,13 @@ void NotesC::Place() {
     const Vector2D size(mesh.GetScale().x * Mesh::TileWidth, mesh.GetScale().y * Mesh::TileHeight);
     const Vector2D corner =
         WorldToPixel(centre + Vector2D(-size.x / 2.0f, size.y / 2.0f), hasCamera ? &view : nullptr, windowPixels);
-    TextEntry& line = font_->GetText(lineIds_[reveal_.CurrentLine()]);
-    line.x = corner.x + TextOffset.x;
-    line.y = corner.y + static_cast<float>(reveal_.CurrentLine()) * textMargin_.y - TextOffset.y;
-    line.color = TextColor();
+    // Every line shown so far, not only the current one: a skip reveals several in one step.
+    for (std::size_t i = 0; i <= reveal_.CurrentLine() && i < lineIds_.size(); ++i) {
+        TextEntry& line = font_->GetText(lineIds_[i]);
+        line.x = corner.x + TextOffset.x;
+        line.y = corner.y + static_cast<float>(i) * textMargin_.y - TextOffset.y;
+        line.color = TextColor();
+    }
     const Vector2D marker =
         WorldToPixel(centre + Vector2D(size.x / 2.0f * continueTextOffset_.x, -size.y / 2.0f * continueTextOffset_.y),
                      hasCamera ? &view : nullptr, windowPixels);

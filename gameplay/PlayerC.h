@@ -190,6 +190,12 @@ private:
     bool UpdateTalk(float dt);
     void WalkToPickup(Entity& target);
     void UpdateWalkToPickup(float dt);
+    // The walk has come no closer to the pickup for a while (a wall or a crate is in the way).
+    bool IsPickupWalkStalled(float x);
+    // Ends the walk, taken or not: the player stands and gets its controls back.
+    void StopWalkToPickup();
+    // Dead without god mode: nothing gives the controls back.
+    bool IsOutOfPlay() const { return dead_ && !God_Mode; }
     void TakeItem(Entity& entity);
     void ProcessForwardHits(const std::vector<RayHit>& hits);
     // Puts the pickup first among the touched objects and makes it the indicated one.
@@ -307,6 +313,8 @@ private:
     std::int64_t approachStamp_ = 0;
     bool walkingToPickup_ = false;
     float pickupTargetX_ = 0.0f;
+    float pickupWalkClosest_ = 0.0f;
+    int pickupWalkStalledSteps_ = 0;
     EntityHandle hideDisplay_;
     Vector2D bodySize_;
     bool highBreath_ = false;

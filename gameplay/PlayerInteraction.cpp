@@ -26,6 +26,9 @@ namespace {
 constexpr float kMaxRayHitDistance = 3.0f;
 // A delayed talk waits while the clock has not moved on by a whole second.
 constexpr float kClockUnchanged = 5e-07f;
+// A walk to a pickup that has come no closer by this much for half a second is given up.
+constexpr float kPickupWalkProgress = 1e-4f;
+constexpr int kPickupWalkStallSteps = 30;
 
 std::int64_t WallClockSeconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
@@ -198,6 +201,18 @@ void PlayerC::WalkToPickup(Entity& target) {
     ChangeAnimation(Walk_AnimID);
     StartWalkSound();
     walkingToPickup_ = true;
+    pickupWalkClosest_ = std::fabs(pickupTargetX_ - ownX);
+    pickupWalkStalledSteps_ = 0;
+}
+
+bool PlayerC::IsPickupWalkStalled(float x) {
+    const float distance = std::fabs(pickupTargetX_ - x);
+    if (distance < pickupWalkClosest_ - kPickupWalkProgress) {
+        pickupWalkClosest_ = distance;
+        pickupWalkStalledSteps_ = 0;
+        return false;
+    }
+    return ++pickupWalkStalledSteps_ >= kPickupWalkStallSteps;
 }
 
 void PlayerC::UpdateWalkToPickup(float dt) {
@@ -205,24 +220,33 @@ void PlayerC::UpdateWalkToPickup(float dt) {
         return;
     }
     const float x = GetPosition().x;
+    Entity* pickup = held_.Get();
     const bool arrived = flipped_ ? pickupTargetX_ >= x : x >= pickupTargetX_;
+    // Gone while the player walked to it, out of reach behind something solid, or the player died.
+    if (pickup == nullptr || IsOutOfPlay() || (!arrived && IsPickupWalkStalled(x))) {
+        StopWalkToPickup();
+        held_ = EntityHandle();
+        return;
+    }
     if (!arrived) {
         AddWalkingForce(dt);
         return;
     }
+    StopWalkToPickup();
+    flipped_ = x > XOf(*pickup);
+    SetFacing(flipped_);
+    TakeItem(*pickup);
+    RunEvents(Pickup_Events);
+}
+
+void PlayerC::StopWalkToPickup() {
     walkingToPickup_ = false;
     StopWalkSound();
     ChangeAnimation(Idle_AnimID);
-    Entity* pickup = held_.Get();
-    if (pickup != nullptr) {
-        flipped_ = x > XOf(*pickup);
-        SetFacing(flipped_);
-    }
     body_->ClearVelocity();
-    if (pickup != nullptr) {
-        TakeItem(*pickup);
+    if (!IsOutOfPlay()) {
+        EnableControls();
     }
-    RunEvents(Pickup_Events);
 }
 
 void PlayerC::TakeItem(Entity& entity) {

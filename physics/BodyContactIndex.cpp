@@ -2,33 +2,76 @@
 
 #include "physics/Contact.h"
 
-#include <algorithm>
-#include <functional>
+#include <cstdint>
+
+namespace {
+
+std::size_t HashOf(const RigidBodyC* body)
+{
+    auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(body));
+    bits ^= bits >> 29;
+    bits *= 0xbf58476d1ce4e5b9ull;
+    return static_cast<std::size_t>(bits ^ (bits >> 32));
+}
+
+} // namespace
+
+// The bodies' groups are found through a small hash table and filled by counting, in contact
+// order; which group comes first does not matter.
+int BodyContactIndex::GroupOf(const RigidBodyC* body)
+{
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t slot = HashOf(body) & mask;; slot = (slot + 1) & mask) {
+        if (slots[slot].group < 0) {
+            slots[slot] = {body, static_cast<int>(groupSize.size())};
+            groupSize.push_back(0);
+            return slots[slot].group;
+        }
+        if (slots[slot].body == body)
+            return slots[slot].group;
+    }
+}
 
 void BodyContactIndex::Build(const Contact* contacts, int count)
 {
-    entries.clear();
-    for (int i = 0; i < count; ++i) {
-        entries.emplace_back(contacts[i].bodyA, i);
-        entries.emplace_back(contacts[i].bodyB, i);
-    }
-    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-        if (a.first != b.first)
-            return std::less<const RigidBodyC*>()(a.first, b.first);
-        return a.second < b.second;
-    });
-    spans.assign(static_cast<std::size_t>(count), {});
-    for (std::size_t begin = 0; begin < entries.size();) {
-        std::size_t end = begin;
-        while (end < entries.size() && entries[end].first == entries[begin].first)
-            ++end;
-        for (std::size_t i = begin; i < end; ++i) {
-            const Contact& contact = contacts[entries[i].second];
-            auto& span = spans[static_cast<std::size_t>(entries[i].second)];
-            (contact.bodyA == entries[i].first ? span.first : span.second) = {begin, end};
+    const auto contactCount = static_cast<std::size_t>(count);
+    std::size_t slotCount = 16;
+    while (slotCount < contactCount * 4)
+        slotCount *= 2;
+    slots.assign(slotCount, {nullptr, -1});
+    groupSize.clear();
+    endGroups.resize(contactCount);
+    for (std::size_t i = 0; i < contactCount; ++i) {
+        const int groupA = GroupOf(contacts[i].bodyA);
+        ++groupSize[static_cast<std::size_t>(groupA)];
+        int groupB = groupA;
+        if (contacts[i].bodyB != contacts[i].bodyA) { // a body listed twice may meet itself
+            groupB = GroupOf(contacts[i].bodyB);
+            ++groupSize[static_cast<std::size_t>(groupB)];
         }
-        begin = end;
+        endGroups[i] = {groupA, groupB};
     }
-    visited.assign(static_cast<std::size_t>(count), 0);
-    visit = 0;
+    groupBegin.resize(groupSize.size() + 1);
+    groupBegin[0] = 0;
+    for (std::size_t g = 0; g < groupSize.size(); ++g)
+        groupBegin[g + 1] = groupBegin[g] + groupSize[g];
+    groupFill.assign(groupBegin.begin(), groupBegin.end() - 1);
+    entries.resize(static_cast<std::size_t>(groupBegin.back()));
+    spans.assign(contactCount, {});
+    for (std::size_t i = 0; i < contactCount; ++i) {
+        const Contact& contact = contacts[i];
+        const auto [groupA, groupB] = endGroups[i];
+        Spans& span = spans[i];
+        span.bodyA = contact.bodyA;
+        span.beginA = groupBegin[static_cast<std::size_t>(groupA)];
+        span.endA = groupBegin[static_cast<std::size_t>(groupA) + 1];
+        entries[static_cast<std::size_t>(groupFill[static_cast<std::size_t>(groupA)]++)] = {static_cast<int>(i),
+                                                                                             contact.bodyB};
+        if (groupB == groupA)
+            continue;
+        span.beginB = groupBegin[static_cast<std::size_t>(groupB)];
+        span.endB = groupBegin[static_cast<std::size_t>(groupB) + 1];
+        entries[static_cast<std::size_t>(groupFill[static_cast<std::size_t>(groupB)]++)] = {static_cast<int>(i),
+                                                                                             contact.bodyA};
+    }
 }

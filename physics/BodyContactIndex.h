@@ -15,31 +15,48 @@ public:
     // Calls visitContact(index) once for every contact that shares body A (when aMoved) or body B
     // (when bMoved) with the given contact.
     template <typename Visit>
-    void ForNeighbours(int contact, bool aMoved, bool bMoved, Visit visitContact);
+    void ForNeighbours(int contact, bool aMoved, bool bMoved, Visit visitContact) const;
 
 private:
-    using Span = std::pair<std::size_t, std::size_t>;
+    struct Entry {
+        int contact;
+        const RigidBodyC* other; // the contact's other body
+    };
+    struct Spans {
+        const RigidBodyC* bodyA;
+        int beginA, endA; // entries of body A
+        int beginB, endB; // entries of body B
+    };
 
-    std::vector<std::pair<const RigidBodyC*, int>> entries; // sorted by body, then contact
-    std::vector<std::pair<Span, Span>> spans;                // per contact: entries of body A, of body B
-    std::vector<int> visited;                                // per contact: the visit that last reached it
-    int visit = 0;
+    struct Slot {
+        const RigidBodyC* body;
+        int group; // -1: free
+    };
+
+    // The group of the body's entries, a new one for a body not seen yet.
+    int GroupOf(const RigidBodyC* body);
+
+    std::vector<Entry> entries; // grouped by body, each group in contact order
+    std::vector<Spans> spans;   // per contact
+    std::vector<Slot> slots;    // open addressing over the bodies of the pool
+    std::vector<int> groupSize;
+    std::vector<int> groupBegin; // one more than there are groups
+    std::vector<int> groupFill;
+    std::vector<std::pair<int, int>> endGroups; // per contact: the groups of body A and body B
 };
 
+// A contact that shares both bodies lies in both spans: the second span passes over it.
 template <typename Visit>
-void BodyContactIndex::ForNeighbours(int contact, bool aMoved, bool bMoved, Visit visitContact)
+void BodyContactIndex::ForNeighbours(int contact, bool aMoved, bool bMoved, Visit visitContact) const
 {
-    const int stamp = ++visit;
-    const auto& [spanA, spanB] = spans[static_cast<std::size_t>(contact)];
-    for (const auto& [moved, span] : {std::pair<bool, Span>{aMoved, spanA}, std::pair<bool, Span>{bMoved, spanB}}) {
-        if (!moved)
-            continue;
-        for (std::size_t i = span.first; i < span.second; ++i) {
-            const int neighbour = entries[i].second;
-            if (visited[static_cast<std::size_t>(neighbour)] == stamp)
-                continue;
-            visited[static_cast<std::size_t>(neighbour)] = stamp;
-            visitContact(neighbour);
+    const Spans& span = spans[static_cast<std::size_t>(contact)];
+    if (aMoved)
+        for (int i = span.beginA; i < span.endA; ++i)
+            visitContact(entries[static_cast<std::size_t>(i)].contact);
+    if (bMoved)
+        for (int i = span.beginB; i < span.endB; ++i) {
+            const Entry& entry = entries[static_cast<std::size_t>(i)];
+            if (!aMoved || entry.other != span.bodyA)
+                visitContact(entry.contact);
         }
-    }
 }

@@ -48,8 +48,13 @@ void ContactList::Resolve(float dt, float penetrationEpsilon, float correctionFr
 {
     bodyIndex.Build(contacts.data(), count);
     resolvable.resize(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        resolvable[static_cast<std::size_t>(i)] = contacts[static_cast<std::size_t>(i)].IsResolvable();
+    inverseMasses.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const Contact& contact = contacts[static_cast<std::size_t>(i)];
+        resolvable[static_cast<std::size_t>(i)] = contact.IsResolvable();
+        if (resolvable[static_cast<std::size_t>(i)])
+            inverseMasses[static_cast<std::size_t>(i)] = contact.GetInverseMasses();
+    }
     ResolveInterpenetration(penetrationEpsilon, correctionFraction);
     ResolveVelocities(dt);
 }
@@ -79,7 +84,7 @@ void ContactList::ResolveInterpenetration(float penetrationEpsilon, float correc
         if (best < 0 || !(ranking.Key(best) > penetrationEpsilon))
             return;
         Contact& chosen = contacts[static_cast<std::size_t>(best)];
-        chosen.CorrectPenetration(correctionFraction);
+        chosen.CorrectPenetration(correctionFraction, inverseMasses[static_cast<std::size_t>(best)]);
         bodyIndex.ForNeighbours(best, chosen.movementA.IsNonZero(), chosen.movementB.IsNonZero(), [&](int index) {
             contacts[static_cast<std::size_t>(index)].FollowCorrection(chosen);
             ranking.Set(index, PenetrationKey(index));
@@ -100,7 +105,7 @@ void ContactList::ResolveVelocities(float dt)
         Contact& chosen = contacts[static_cast<std::size_t>(best)];
         const Vector2D velocityA = chosen.bodyA->Velocity;
         const Vector2D velocityB = chosen.bodyB->Velocity;
-        chosen.ApplyImpulse(dt);
+        chosen.ApplyImpulse(dt, inverseMasses[static_cast<std::size_t>(best)]);
         bodyIndex.ForNeighbours(best, chosen.bodyA->Velocity != velocityA, chosen.bodyB->Velocity != velocityB,
                                 [&](int index) { ranking.Set(index, ClosingKey(index)); });
     }

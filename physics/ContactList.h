@@ -40,5 +40,6 @@ private:
     bool overflowed = false;
     BodyContactIndex bodyIndex;
     std::vector<char> resolvable; // per contact, fixed while a pool is resolved
+    std::vector<Contact::InverseMasses> inverseMasses; // per resolvable contact, as fixed
     ContactRanking ranking;
 };

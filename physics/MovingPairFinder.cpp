@@ -60,8 +60,33 @@ const std::vector<std::pair<int, int>>& MovingPairFinder::Find(const std::vector
         }
         stripBegin = stripEnd;
     }
-    std::sort(pairs.begin(), pairs.end());
+    SortPairs();
     return pairs;
+}
+
+// Counted into the order of their first bodies, then each first body's few partners sorted in place.
+void MovingPairFinder::SortPairs()
+{
+    int lastFirst = -1;
+    for (const auto& pair : pairs)
+        lastFirst = std::max(lastFirst, pair.first);
+    const auto firstCount = static_cast<std::size_t>(lastFirst + 1);
+    firstBegin.assign(firstCount + 1, 0);
+    for (const auto& pair : pairs)
+        ++firstBegin[static_cast<std::size_t>(pair.first) + 1];
+    for (std::size_t i = 0; i < firstCount; ++i)
+        firstBegin[i + 1] += firstBegin[i];
+    sorted.resize(pairs.size());
+    for (const auto& pair : pairs)
+        sorted[firstBegin[static_cast<std::size_t>(pair.first)]++] = pair;
+    for (std::size_t k = 1; k < sorted.size(); ++k) {
+        const std::pair<int, int> pair = sorted[k];
+        std::size_t at = k;
+        for (; at > 0 && pair < sorted[at - 1]; --at)
+            sorted[at] = sorted[at - 1];
+        sorted[at] = pair;
+    }
+    pairs.swap(sorted);
 }
 
 // Pairs the box with the boxes in [begin, end) of one strip that may overlap it.

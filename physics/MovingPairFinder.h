@@ -24,6 +24,10 @@ private:
     void PairWithStrip(const Extent& first, std::size_t begin, std::size_t end, float tallest,
                        const std::vector<char>& active);
 
+    void SortPairs();
+
     std::vector<Extent> extents;
     std::vector<std::pair<int, int>> pairs;
+    std::vector<std::pair<int, int>> sorted;
+    std::vector<int> firstBegin; // per body: where its pairs start while they are counted into place
 };

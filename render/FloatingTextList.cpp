@@ -5,15 +5,38 @@
 
 namespace {
 const float Lifetime = 8.0f;
+const float Scale = 0.4f;
+const float FirstLineBelowTop = 60.0f;
+// Lines go down from the first, one glyph height (48 pixels at the scale) and a little apart.
+const float LineStep = 30.0f;
+const int Lines = 4;
+// A generous width of one character at the scale, and the space kept after a notice.
+const float CharacterWidth = 48.0f * Scale * 0.7f;
+const float Gap = 20.0f;
 }
 
 FloatingTextList::FloatingTextList(const std::string& fontPath) : font_(Graphics::Current()->GetFont(fontPath)) {}
 
+int FloatingTextList::FreeLine() const
+{
+    for (int line = 0; line < Lines; ++line) {
+        bool covered = false;
+        for (const Notice& notice : notices_)
+            covered = covered || (notice.line == line &&
+                                  font_->GetText(notice.id).x < static_cast<float>(notice.text.size()) * CharacterWidth + Gap);
+        if (!covered)
+            return line;
+    }
+    return 0;
+}
+
 TextEntry& FloatingTextList::Add(const std::string& text)
 {
     float windowHeight = Graphics::Current()->Host().WindowSize().y;
-    int id = font_->AddText(text, Vector2D(0.0f, windowHeight - 60.0f), 0.4f);
-    notices_.push_back(Notice{text, 0.0f, id});
+    const int line = FreeLine();
+    int id = font_->AddText(text, Vector2D(0.0f, windowHeight - FirstLineBelowTop - LineStep * static_cast<float>(line)),
+                            Scale);
+    notices_.push_back(Notice{text, 0.0f, id, line});
     TextEntry& entry = font_->GetText(id);
     entry.color = Color(0, 255, 255, 255);
     return entry;
@@ -31,4 +54,11 @@ void FloatingTextList::Update(float dt)
             ++it;
         }
     }
+}
+
+void FloatingTextList::Clear()
+{
+    for (const Notice& notice : notices_)
+        font_->RemoveText(notice.id);
+    notices_.clear();
 }

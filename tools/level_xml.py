@@ -156,6 +156,7 @@ WHITE4 = (1.0, 1.0, 1.0, 1.0)
 
 EVENT_FIELDS = {
     "Activate_Function": Fields(("Object_ID", "strings", ""), ("Function", "callableFunctions", None)),
+    "Attract_Enemy": Fields(("Intensity", "floats", 1.0)),
     "Button_Event": Fields(("File_Directory_To_Load", "strings", ""), ("Menus_All_In_Scene", "bools", False)),
     "Button_Settings_Event": Fields(("Settings_Type", "strings", ""), ("Toggled_Mesh", "strings", ""),
                                     ("Untoggled_Mesh", "strings", "")),
@@ -173,6 +174,10 @@ EVENT_FIELDS = {
                        ("Random_SoundList", "vecints", [])),
     "Restart_Level": Fields(("Death", "bools", True)),
     "Switch_Levels": Fields(("Level", "strings", ""), ("Door_ID", "ints", -1)),
+    "Text_Transition": Fields(("Begin_Offset", "vec2ds", (0.0, 0.0)), ("Begin_Color", "vec3ds", (0, 0, 0, 0)),
+                              ("Begin_Size", "floats", 0.0), ("Relative_Offset", "bools", False),
+                              ("End_Offset", "vec2ds", (0.0, 0.0)), ("End_Color", "vec3ds", (0, 0, 0, 0)),
+                              ("End_Size", "floats", 0.0), ("Duration", "floats", 0.0)),
     "Toggle_Space": Fields(("Active", "bools", False), ("Inverse_Others", "bools", False),
                            ("Spaces", "vecstrings", [])),
     "Wait": Fields(("Duration", "floats", 2.0), ("Randomness", "floats", 0.0)),

@@ -7,11 +7,11 @@ Menus are one scene each; sub-menus (how to play, settings, credits, confirm) li
 spaces of the scene that shows them and switch themselves on and off with Toggle_Space
 events, while the button manager tagged "MenuManager" is muted behind them.
 """
+import math
 import os
 
 from level_xml import COLOUR_ARGUMENT, DECORATION_FIELDS, Callable, Element, Event, Fields, Level, \
-    TOGGLE_INPUT_ARGUMENTS, component, \
-    prefab_document, write_document
+    TOGGLE_INPUT_ARGUMENTS, component, prefab_document, write_document
 from make_sprites import ARM_SWINGS, PLAYER_COLUMNS, TORSO_STATES, player_sheet_states, sheet_states
 from sprite_canvas import png_size
 
@@ -39,10 +39,13 @@ MUSIC = {"Level0": "Sounds/Music_Level1.ogg", "Level1": "Sounds/Music_Level2.ogg
 MENU_SETTINGS = {"Level_Zoom": 1.0, "Brightness": 1.0, "Brightness_Draworder": 0,
                  "Max_Camera": (0.0, 0.0), "Min_Camera": (0.0, 0.0)}
 
-LAYER_WORLD, LAYER_PLAYER, LAYER_TRIGGER, LAYER_PROP, LAYER_ENEMY = 0, 1, 2, 3, 4
+LAYER_WORLD, LAYER_PLAYER, LAYER_TRIGGER, LAYER_PROP, LAYER_ENEMY, LAYER_BALL = 0, 1, 2, 3, 4, 5
 # Enemies stand on the world and pass through the player (touching it is reported all the same).
+# The energy ball bounces off the world and crates but passes the player: it leaves the hand from
+# inside the player's outline, and the player walks up to it to pick it up.
 LEVEL_COLLISIONS = [(LAYER_WORLD, LAYER_PLAYER), (LAYER_WORLD, LAYER_PROP), (LAYER_PLAYER, LAYER_PROP),
-                    (LAYER_PROP, LAYER_PROP), (LAYER_WORLD, LAYER_ENEMY)]
+                    (LAYER_PROP, LAYER_PROP), (LAYER_WORLD, LAYER_ENEMY), (LAYER_WORLD, LAYER_BALL),
+                    (LAYER_PROP, LAYER_BALL)]
 
 
 def sprite(name):
@@ -124,13 +127,15 @@ def button(name, events, hover=True):
             component("Button", Hovered_Texture=hovered, Clicked_Texture=hovered, Event_System=events)]
 
 
-def manager(scene_name, tag, init_events=()):
-    """The selection marker with the menu sounds and keyboard navigation."""
+def manager(scene_name, tag, init_events=(), exit_events=()):
+    """The selection marker with the menu sounds and keyboard navigation; Escape runs the exit
+    events (a sub-menu's way back)."""
     button_width = size_for(sprite("menu/btn_play.png"), BUTTON_HEIGHT)[0]
     components = [mesh(sprite("menu/selector.png"), (1.0, 5.0), 7,
                        Offset=(-(button_width / 2.0 + 2.0) * TILE_W, 0.0)),
                   component("Sound", SFXs=[(SOUND_MENU_CLICK, 1.0), (SOUND_MENU_HOVER, 0.8)]),
-                  component("ButtonManager", Assigned_Scene=scene_name, Initialize_Events=list(init_events))]
+                  component("ButtonManager", Assigned_Scene=scene_name, Initialize_Events=list(init_events),
+                            Exit_Events=list(exit_events))]
     if tag:
         components.append(identifier(tag))
     return components
@@ -156,15 +161,20 @@ def button_column(level, column, top_row, buttons, gap=8):
         level.place(cell(column, top_row - i * gap), name.capitalize() + "Button", button(name, events))
 
 
+# A sub-menu covers the menu it opens from, so that only its own buttons show.
+SUB_MENU_BACKDROP = 1.0
+
+
 def sub_menu(space, scene_name, panel, panel_height, buttons, top_row, extra=None):
-    """A full-screen sub-menu that starts hidden: dimmed backdrop, panel, buttons, manager."""
+    """A full-screen sub-menu that starts hidden: backdrop, panel, buttons, manager; Escape closes it."""
     level = Level(MENU_SETTINGS)
-    dim_backdrop(level, 0.7)
+    dim_backdrop(level, SUB_MENU_BACKDROP)
     picture(level, 68, 40, sprite(panel), panel_height, 3)
     button_column(level, 68, top_row, buttons)
     if extra:
         extra(level)
-    level.place(cell(2, 2), "MenuManager", manager(scene_name, "", [toggle_space([space], False)]))
+    level.place(cell(2, 2), "MenuManager", manager(scene_name, "", [toggle_space([space], False)],
+                                                   close_space(space)))
     return level
 
 
@@ -233,17 +243,24 @@ def settings_menu():
                     [("back", close_space("SETTINGS"))], 16, toggles)
 
 
+# The player starts a level without charges; the HUD fills one a second (four frames of 15 ticks),
+# so the first throw is ready about when the level has faded in.
+HUD_RECHARGE_TICKS = 15
+HUD_COLUMN = 124
+
+
 def hud():
     level = Level(MENU_SETTINGS)
     texture = sprite("hud/charges.png")
     size = size_for(texture, 6 * 5.0)
     frame = (round(size[0] / 4.0, 3), 5.0)
-    level.place(cell(12, 74), "HUD", [
+    # In the top right corner: floating notices start at the top left and stack down from there.
+    level.place(cell(HUD_COLUMN, 74), "HUD", [
         identifier("HUD"),
         mesh(texture, frame, 5),
-        component("Animator", Columns=4, Rows=6, Frame_Time=30, DoNotLoop=True, Number_Of_Frames=24,
+        component("Animator", Columns=4, Rows=6, Frame_Time=HUD_RECHARGE_TICKS, DoNotLoop=True, Number_Of_Frames=24,
                   States=[0, 4, 8, 12, 16, 20]),
-        component("HUD", Recharge_Speed=30)])
+        component("HUD", Recharge_Speed=HUD_RECHARGE_TICKS)])
     return level
 
 
@@ -270,22 +287,49 @@ FALLING_CRATE = "FallingCrate"
 PARALLAX_WIDTH = 152.0  # the level plus the drift of the slowest layer
 
 
-def ground(level, variant_seed):
+# A pit in the ground: a crate of 4 x 4 tiles pushed into it fills it, and the player crosses on top;
+# the player, 3 tiles wide, never fits the tile of gap the crate leaves. The player can only step
+# down, never up (a ledge even a hair higher than its feet stops it), so the crate in the pit rests
+# a little below the ground before the pit and the ground after it a little lower again: the pit's
+# floor and the ground after it are single thinner bodies under the tiles' sprites. The way back is
+# closed.
+PIT_WIDTH = 5
+PIT_FLOOR_HEIGHT = 0.8  # tiles; the crate's top ends 0.1 tile below the ground before the pit
+FAR_GROUND_HEIGHT = 0.6  # tiles; its top 0.2 tile below the ground before the pit
+PIT_TINT = (0.3, 0.3, 0.38, 1.0)
+
+
+def ground(level, variant_seed, pit=None):
+    """The ground, with a pit beginning at column `pit` (none when None)."""
+    in_pit = set(range(pit, pit + PIT_WIDTH)) if pit is not None else set()
+    pit_floor = pit + PIT_WIDTH // 2 if pit is not None else None
+    # The ground after the pit up to the tile before the right wall: an odd count, centred on a cell.
+    far = range(pit + PIT_WIDTH, RIGHT_WALL[0] - 1) if pit is not None else range(0)
+    assert len(far) % 2 == 1
     for column in range(COLUMNS):
-        for row in range(FLOOR - 1):
+        for row in range(FLOOR):
             fill = "tiles/ground_fill%s.png" % ("_b" if (column * 7 + row * 3 + variant_seed) % 5 == 0 else "")
-            level.place(cell(column, row), "GroundFill", [mesh(sprite(fill), (1.0, 1.0), 4)])
+            if column in in_pit and row > 0:
+                level.place(cell(column, row), "PitInside", [mesh(sprite(fill), (1.0, 1.0), 4, Tint=PIT_TINT)])
+                continue
+            if row == FLOOR - 1:
+                continue
+            components = [mesh(sprite(fill), (1.0, 1.0), 4)]
+            if column == pit_floor and row == 0:
+                components.append(body((float(PIT_WIDTH), PIT_FLOOR_HEIGHT), LAYER_WORLD))
+            elif row > 0 and {column - 1, column + 1} & in_pit:
+                components.append(body((1.0, 1.0), LAYER_WORLD))  # the pit's walls
+            level.place(cell(column, row), "GroundFill", components)
     for column in range(LEFT_WALL[-1] + 1, RIGHT_WALL[0]):
+        if column in in_pit:
+            continue
         cap = "tiles/ground%s.png" % ("_b" if (column * 5 + variant_seed) % 3 == 0 else "")
-        level.place(cell(column, FLOOR - 1), "GroundTile",
-                    [mesh(sprite(cap), (1.0, 1.0), 4), body((1.0, 1.0), LAYER_WORLD)])
-    for column in LEFT_WALL + RIGHT_WALL:
-        for row in range(FLOOR - 1, WALL_TOP):
-            texture = "tiles/wall%s.png" % ("_b" if (row + column) % 4 == 0 else "")
-            level.place(cell(column, row), "WallTile",
-                        [mesh(sprite(texture), (1.0, 1.0), 4), body((1.0, 1.0), LAYER_WORLD)])
-
-
+        components = [mesh(sprite(cap), (1.0, 1.0), 4)]
+        if column not in far:
+            components.append(body((1.0, 1.0), LAYER_WORLD))
+        elif column == (far.start + far.stop - 1) // 2:
+            components.append(body((float(len(far)), FAR_GROUND_HEIGHT), LAYER_WORLD))
+        level.place(cell(column, FLOOR - 1), "GroundTile", components)
 def platform(level, first_column, length, row):
     for column in range(first_column, first_column + length):
         level.place(cell(column, row), "Platform",
@@ -452,6 +496,8 @@ def player_components():
             component("Shadow", Size=(5.0, 1.4), Offset=(0.0, -3.5 * TILE_H), Tint=(0.0, 0.0, 0.0, 0.45),
                       Draw_Layer=5, Mesh_Transparency=True),
             component("Player", Start_Flipped=False, Walk_Speed=32.0, Crouch_Speed=16.0,
+                      Pivot_Offset=(-SHOULDER_FROM_HIPS[0], SHOULDER_FROM_HIPS[1]), Angle_Offset=AIM_ANGLE_OFFSET,
+                      Throw_Offset=(round(HAND_FROM_BODY[0], 4), round(HAND_FROM_BODY[1], 4)),
                       Walk_SoundID=0, CrouchWalk_SoundID=0, Push_SoundID=0,
                       Crouch_SoundID=sfx("Sounds/Player_Crouch.wav"), Hurt_SoundID=sfx("Sounds/Player_Hurt.wav"),
                       Throw_SoundID=sfx(SOUND_THROW), Interact_SoundID=sfx("Sounds/Player_Interact.wav"),
@@ -475,16 +521,17 @@ def text_window_components():
                       TextColorBlue=0.78, Text_Size=0.5, ContTextOffset=(0.9, 0.7))]
 
 
-def door_components(target_level):
-    size = (6.0, 10.0)
+def door_components(target_level, door_id=DOOR_ID):
+    """A door to another level (or the main menu), arriving at that level's door of the same id."""
+    size = (6.0, float(DOOR_HEIGHT))
     fade_out = Event("Camera_Fade", Initial_Tint=(0, 0, 0, 0), End_Tint=(0, 0, 0, 1), Duration=0.6)
     fade_in = Event("Camera_Fade", Initial_Tint=(0, 0, 0, 1), End_Tint=(0, 0, 0, 0), Duration=0.8)
     return [mesh(sprite("props/door.png"), size, 3),
             body(size, LAYER_TRIGGER, blocking=False),
             component("Sound", SFXs=[(SOUND_USE, 0.9)]),
             component("Interact", **prompt_indication(DOOR_PROMPT)),
-            component("LevelTransit", Door_ID=DOOR_ID, Event_List=[
-                fade_out, Event("Switch_Levels", Level="SaveFile/%s.xml" % target_level, Door_ID=DOOR_ID)],
+            component("LevelTransit", Door_ID=door_id, Event_List=[
+                fade_out, Event("Switch_Levels", Level="SaveFile/%s.xml" % target_level, Door_ID=door_id)],
                 Spawn_Events=[fade_in])]
 
 
@@ -493,10 +540,21 @@ def mesh_call(target, function):
     return Event("Activate_Function", Object_ID=target, Function=Callable("Mesh", function))
 
 
-def prompt_components(tag):
-    """The "E: use" prompt over a usable object, hidden until the player stands at it."""
-    texture = sprite("Alpha/p_09.png")
-    return [identifier(tag), mesh(texture, size_for(texture, 4.0), 12),
+# Prompts float above the player's head (it stands 8 tiles tall), clear of it and of the text box.
+PROMPT_USE = sprite("Alpha/p_09.png")
+PROMPT_READ = sprite("prompts/read.png")
+PROMPT_HIDE = sprite("prompts/hide.png")
+PROMPT_HEIGHT = 3.0
+PROMPT_ROW = FLOOR + 11
+
+
+def prompt_mesh(texture):
+    return mesh(texture, size_for(texture, PROMPT_HEIGHT), 12)
+
+
+def prompt_components(tag, texture=PROMPT_USE):
+    """A prompt over a usable object, hidden until the player stands at it."""
+    return [identifier(tag), prompt_mesh(texture),
             component("EventObject", CollideEnabled=False, InitializeEvent=[mesh_call("", "Disable_Mesh")])]
 
 
@@ -505,13 +563,44 @@ def prompt_indication(tag):
     return dict(Indicate_Trigger=[mesh_call(tag, "Enable_Mesh")], Stop_Indicate=[mesh_call(tag, "Disable_Mesh")])
 
 
-def place_prompt(level, column, row, tag):
-    level.place(cell(column, row), tag, prompt_components(tag))
+def place_prompt(level, column, tag, texture=PROMPT_USE, row=PROMPT_ROW):
+    level.place(cell(column, row), tag, prompt_components(tag, texture))
 
 
-def place_door(level, column, target_level):
-    level.place(cell(column, stand_row(FLOOR, 10)), "Door", door_components(target_level))
-    place_prompt(level, column, stand_row(FLOOR, 10) + 8, DOOR_PROMPT)
+# Objects that move (the energy ball, crates) carry their prompt with them: a text over them that
+# fades in while the player can use them and out again.
+LABEL_COLOUR = (0.87, 0.89, 0.95, 1.0)
+LABEL_SIZE = 0.45
+LABEL_LETTER_WIDTH = 1.1 * TILE_W  # about a letter at that size, to centre the text
+
+
+def label_prompt(words, height):
+    """The object's prompt: a text `words` at the height of the other prompts while the object (of
+    `height` tiles) stands on the ground, hidden to begin with."""
+    lift = (PROMPT_ROW - FLOOR - height / 2.0) * TILE_H
+    return component("Text", Font_Name="Fonts/AdobeGothicStd-Bold.otf", Display_Text=words, Size=LABEL_SIZE,
+                     Offset=(-len(words) * LABEL_LETTER_WIDTH / 2.0, lift), Color=LABEL_COLOUR[:3] + (0.0,))
+
+
+def label_fade(shown):
+    """Fades the object's prompt in (shown) or out."""
+    on, off = LABEL_COLOUR, LABEL_COLOUR[:3] + (0.0,)
+    return Event("Text_Transition", Relative_Offset=True, Begin_Size=LABEL_SIZE, End_Size=LABEL_SIZE,
+                 Begin_Color=off if shown else on, End_Color=on if shown else off, Duration=0.1)
+
+
+def label_indication(glow):
+    """Indication lists that fade the prompt in with the object's glow, and both out again."""
+    return dict(Indicate_Trigger=[label_fade(True), overlay_call(glow)],
+                Stop_Indicate=[label_fade(False), overlay_call((0.0, 0.0, 0.0, 0.0))])
+
+
+DOOR_HEIGHT = 10
+
+
+def place_door(level, column, target_level, door_id=DOOR_ID):
+    level.place(cell(column, stand_row(FLOOR, DOOR_HEIGHT)), "Door", door_components(target_level, door_id))
+    place_prompt(level, column, DOOR_PROMPT, row=PROMPT_ROW + 2)
 
 
 def pressure_plate_components(crate_tag):
@@ -546,11 +635,15 @@ def overlay_call(colour):
 CRATE_EXTRA_OFFSET = 0.015
 
 
+CRATE_HEIGHT = 4.0
+
+
 def carried_crate_components():
-    """A crate the player can grab, push and pull; it glows faintly while it can be grabbed."""
-    return crate_components() + [component("Carry", Extra_offset=CRATE_EXTRA_OFFSET,
-                                           Indicate_Trigger=[overlay_call((1.0, 0.85, 0.5, 0.25))],
-                                           Stop_Indicate=[overlay_call((0.0, 0.0, 0.0, 0.0))])]
+    """A crate the player can grab, push and pull; it glows faintly and shows its prompt while it can
+    be grabbed."""
+    return crate_components() + [
+        label_prompt("HOLD E: GRAB", CRATE_HEIGHT),
+        component("Carry", Extra_offset=CRATE_EXTRA_OFFSET, **label_indication((1.0, 0.85, 0.5, 0.25)))]
 
 
 def save_point_components():
@@ -564,11 +657,16 @@ def save_point_components():
                       Start_Radius=0.05, End_Radius=0.3, Border_Width=0.02, End_Border_Width=0.002)]
 
 
+# The advice agrees with what the shades do: they see a player in front of them in light and dark
+# alike, pass a hidden one by, and walk over to the knock of a thrown energy ball.
 NOTE_PAGES = {
-    "Level0": ["Whoever finds this: the shades cannot bear the lamps. Keep to the light when they are near.",
+    "Level0": ["Whoever finds this: the shades are out at night. Lamp or no lamp, they see you once you are "
+               "near, so hide when one comes and let it pass.",
                "The old lamp by the path still works. Its switch is just ahead: press <INTERACT> at it.",
-               "Crates move if you hold <INTERACT> beside one and walk."],
-    "Level1": ["The town sleeps, but its shades do not. Step softly and stay in the dark between the lamps."],
+               "Crates move if you hold <INTERACT> beside one and walk. Push one into the pit ahead and "
+               "walk across on it."],
+    "Level1": ["The town sleeps, but its shades do not. They see you in the light and in the dark alike: "
+               "wait in the wardrobe until one has passed you, or throw something to draw it off."],
 }
 
 
@@ -586,7 +684,7 @@ def note_components(pages=(), prompt_tag=""):
 def place_note(level, column, name):
     tag = "NotePrompt"
     level.place(cell(column, stand_row(FLOOR, 2)), "Note", note_components(NOTE_PAGES[name], tag))
-    place_prompt(level, column, stand_row(FLOOR, 2) + 4, tag)
+    place_prompt(level, column, tag, PROMPT_READ)
 
 
 def socket_components():
@@ -600,24 +698,48 @@ BALL_MASS = 0.5
 BALL_THROW_ADJUST = round(BALL_MASS * 60.0 / (0.024525 / 0.49) ** 0.5, 1)
 
 
+BALL_HEIGHT = 2.0
+
+
 def energy_ball_components():
-    """The energy ball: picked up, carried out of sight and thrown; it knocks as it bounces and
-    glows while it can be picked up."""
-    return [mesh(sprite("props/energy_ball.png"), (2.0, 2.0), 6),
-            body((2.0, 2.0), LAYER_PROP, mass=BALL_MASS, HasGravity=True, Restituition=0.3, Friction=0.6,
-                 Damping=1.0),
+    """The energy ball: picked up, carried out of sight and thrown; it knocks as it bounces, and
+    the shades hear the knock and come to look. It glows and shows its prompt while it can be
+    picked up."""
+    return [mesh(sprite("props/energy_ball.png"), (BALL_HEIGHT, BALL_HEIGHT), 6),
+            body((BALL_HEIGHT, BALL_HEIGHT), LAYER_BALL, mass=BALL_MASS, HasGravity=True, Restituition=0.3,
+                 Friction=0.6, Damping=1.0),
             component("Light", Tint=(0.4, 0.9, 1.0, 0.8), Range=0.1, Turned_On=True),
             component("Sound", SFXs=[(SOUND_BALL_BOUNCE, 0.7)]),
+            label_prompt("E: TAKE", BALL_HEIGHT),
             component("Pickup", Throw_Adjust=BALL_THROW_ADJUST, Bounce_SoundID=0, Enable_Pulse=False,
-                      Indicate_Trigger=[overlay_call((0.6, 1.0, 1.0, 0.35))],
-                      Stop_Indicate=[overlay_call((0.0, 0.0, 0.0, 0.0))])]
+                      Bounce_Events=[Event("Attract_Enemy", Intensity=1.0)],
+                      **label_indication((0.6, 1.0, 1.0, 0.35)))]
+
+
+# The aiming displays turn on the player's throwing shoulder. In world units at the player's size
+# (8 tiles for a frame of 192 pixels): the hips lie this far below the body's centre, and the
+# shoulder this far from the hips (forward, up). A display's mesh offset counts twice in its pose
+# (once in its place, once in its mesh), so half the drop to the hips is its offset.
+PLAYER_PIXEL = 8.0 * TILE_H / 192.0
+HIPS_BELOW_BODY = 20 * PLAYER_PIXEL
+SHOULDER_FROM_HIPS = (6 * PLAYER_PIXEL, 40 * PLAYER_PIXEL)
+DISPLAY_OFFSET = (0.0, -HIPS_BELOW_BODY / 2.0)
+# The displays turn by the launch angle less this: upright for a throw straight ahead.
+AIM_ANGLE_OFFSET = 1.2
+# The hand at the end of the arm (34 pixels, drawn 0.5 radians up) for an unturned aim: where the
+# ball leaves.
+ARM_REACH = 34 * PLAYER_PIXEL
+ARM_ANGLE = 0.5
+HAND_FROM_BODY = (SHOULDER_FROM_HIPS[0] + ARM_REACH * math.cos(ARM_ANGLE),
+                  SHOULDER_FROM_HIPS[1] - HIPS_BELOW_BODY + ARM_REACH * math.sin(ARM_ANGLE))
 
 
 def player_display_components(texture, columns, animator):
-    """An aiming display: a sheet beside the player, posed by the player while it aims."""
+    """An aiming display: a sheet of player-sized frames centred on the shoulder, posed by the
+    player while it aims."""
     texture = sprite(texture)
     height = 8.0 * png_size(os.path.join(GAME, texture))[1] / 192.0
-    return [mesh(texture, size_for(texture, height, columns), 6, Offset=(0.0, TILE_H / 2.0)), animator]
+    return [mesh(texture, size_for(texture, height, columns), 6, Offset=DISPLAY_OFFSET), animator]
 
 
 TORSO_SHEET_STATES = sheet_states(TORSO_STATES)
@@ -642,6 +764,10 @@ ENEMY_SHEET = sprite("characters/enemy.png")
 ENEMY_ALERT = sprite("characters/enemy_alert.png")
 ENEMY_SFXS = [("Sounds/Shade_Alert.wav", 0.8), ("Sounds/Shade_Attack.wav", 0.9)]
 ENEMY_HEIGHT = 8
+ENEMY_ALERT_SIZE = (2.0, 4.0)
+# The marker stands on the enemy's head: its sprite reaches half a tile above the body's centre plus
+# half its height, the marker half its own height more, and a tile of air between.
+ENEMY_ALERT_LIFT = (0.5 + ENEMY_HEIGHT / 2.0 + ENEMY_ALERT_SIZE[1] / 2.0 + 1.0) * TILE_H
 
 
 def enemy_alert_components():
@@ -662,7 +788,8 @@ def patrolling_enemy_components(first_column, last_column):
             component("Sound", SFXs=ENEMY_SFXS, LoopingSFXs=[("Sounds/Shade_Drag.wav", 0.5)], Distance_Limit=True,
                       Distance=0.6),
             component("Creator", Objects=["EnemyAlert"]),
-            component("AlertC", Alert_Prefab_Number=0, Alert_Duration=1.0, Alert_Size=(2.0, 4.0)),
+            component("AlertC", Alert_Prefab_Number=0, Alert_Duration=1.0, Alert_Size=ENEMY_ALERT_SIZE,
+                      Alert_Offset=(0.0, ENEMY_ALERT_LIFT)),
             component("Shadow", Size=(6.0, 1.4), Offset=(0.0, -3.5 * TILE_H), Tint=(0.0, 0.0, 0.0, 0.45),
                       Draw_Layer=5, Mesh_Transparency=True),
             component("EnemyPatrolR", Sound_Array=["PATROL-0", "ALERTED-0", "ATTACK-1"], Patrol_Positions=route,
@@ -671,14 +798,27 @@ def patrolling_enemy_components(first_column, last_column):
                       Investigation_Speed=0.12)]
 
 
+WARDROBE = sprite("props/wardrobe.png")
+WARDROBE_HIDDEN = sprite("props/wardrobe_hidden.png")
+WARDROBE_HEIGHT = 9.0
+WARDROBE_OFFSET = (0.0, TILE_H / 2.0)
+
+
 def hiding_spot_components(prompt_tag):
-    """A wardrobe: hold the interact key at it to hide inside, release and press again to leave."""
-    texture = sprite("props/wardrobe.png")
-    height = 9.0
-    return [mesh(texture, size_for(texture, height), 4, Offset=(0.0, TILE_H / 2.0)),
-            body((5.0, height), LAYER_TRIGGER, blocking=False),
+    """A wardrobe: hold the interact key at it to hide inside, release and press again to leave.
+    The player inside shows as the shut wardrobe with eyes in the gap of its doors."""
+    return [mesh(WARDROBE, size_for(WARDROBE, WARDROBE_HEIGHT), 4, Offset=WARDROBE_OFFSET),
+            body((5.0, WARDROBE_HEIGHT), LAYER_TRIGGER, blocking=False),
             component("Interact", TargetID="", Has_Sound=False, **prompt_indication(prompt_tag)),
-            component("Hidable", Is_Environmental=True)]
+            component("Hidable", Is_Environmental=True, Hide_Offset=WARDROBE_OFFSET)]
+
+
+def hidden_player_components():
+    """The hidden player: laid over the wardrobe (at its body, moved by the spot's Hide_Offset); the
+    eyes blink now and then."""
+    return [mesh(WARDROBE_HIDDEN, size_for(WARDROBE_HIDDEN, WARDROBE_HEIGHT, columns=2), 5),
+            component("Animator", Columns=2, Rows=1, Number_Of_Frames=2, States=[0],
+                      Special_Frame_Times=[(0, 150), (1, 8)])]
 
 
 def player_pose_components(states, once):
@@ -688,7 +828,7 @@ def player_pose_components(states, once):
 
 PREFABS = {"PlayerTorso": player_torso_components, "PlayerArm": player_arm_components,
            "EnemyAlert": enemy_alert_components, "PlayerDeath": lambda: player_pose_components(["death_back", "death_front"], True),
-           "PlayerHide": lambda: player_pose_components(["hide_idle", "hide_walk"], False),
+           "PlayerHide": hidden_player_components,
            "Lamp": lamp_components, "Crate": carried_crate_components, "SavePoint": save_point_components,
            "Note": note_components, "DoorPrompt": lambda: prompt_components(DOOR_PROMPT),
            "Socket": socket_components, "EnergyBall": energy_ball_components, "Player": player_components,
@@ -730,21 +870,28 @@ def decorate_foreground(level, seed):
                        Depth=9, ParallaxEffect=True)
 
 
-def level_common(name, sky, far, near, seed):
+def level_common(name, sky, far, near, seed, pit=None):
     level = Level({"Level_Zoom": 2.5, "Brightness": 0.35, "Brightness_Draworder": 10,
                    "Max_Camera": (0.6, -0.6), "Min_Camera": (-0.6, -0.6), "Background_Color": (0.02, 0.03, 0.08, 1)},
                   LEVEL_COLLISIONS)
     decorate_backdrop(level, sky, far, near)
     decorate_foreground(level, seed)
-    ground(level, seed)
+    ground(level, seed, pit)
     level.place(cell(4, 60), "BGMSpeaker", [identifier("BGMSpeaker"), component(
         "Sound", BGMs=[(MUSIC[name], 0.7)], Start_BGM=True, LoopingSFXs=[(SOUND_LOOP, 0.4)], Start_LSFX=True)])
     return level
 
 
+LEVEL0_PIT = 56
+# The crate that drops onto the platform from above starts within the logic distance of the camera
+# at the level's start, so it falls at once (bodies further away wait for the camera).
+FALLING_CRATE_COLUMN = 57
+PLATFORM_ROW = 16
+
+
 def level0():
     level = level_common("Level0", "backgrounds/sky_forest.png", "backgrounds/forest_far.png",
-                         "backgrounds/forest_near.png", 0)
+                         "backgrounds/forest_near.png", 0, pit=LEVEL0_PIT)
     for k, column in enumerate((26, 70, 112)):
         prop_decor(level, "background", "Tree%d" % k, "decor/tree_dead.png", column, 26.0, 3,
                    tint=(0.55, 0.6, 0.8, 1.0))
@@ -757,17 +904,20 @@ def level0():
     place_note(level, 17, "Level0")
     level.place(cell(LAMP_SWITCH_COLUMN, stand_row(FLOOR, 4)), "LampSwitch",
                 lamp_switch_components(SWITCHED_LAMP, "SwitchPrompt"))
-    place_prompt(level, LAMP_SWITCH_COLUMN, stand_row(FLOOR, 4) + 5, "SwitchPrompt")
+    place_prompt(level, LAMP_SWITCH_COLUMN, "SwitchPrompt")
     switched_lamp(level, LAMP_SWITCH_COLUMN + 6, SWITCHED_LAMP)
     level.place(cell(30, stand_row(FLOOR, 2)), "Creak", dripping_components())
+    # The crate to push into the pit; past it the way is open.
     level.place(cell(48, stand_row(FLOOR, 4)), "Crate", carried_crate_components())
-    level.place(cell(54, stand_row(FLOOR + 14, 4)), "Crate", crate_components() + [identifier(FALLING_CRATE)])
-    level.place(cell(54, stand_row(FLOOR, 2)), "PressurePlate", pressure_plate_components(FALLING_CRATE))
+    platform(level, 52, 12, PLATFORM_ROW)
+    lamp(level, 62, floor_row=PLATFORM_ROW + 1)
+    dust(level, 62, floor_row=PLATFORM_ROW + 1)
+    # A crate drops onto the platform from above; where it lands, the lights come up.
+    level.place(cell(FALLING_CRATE_COLUMN, stand_row(PLATFORM_ROW + 14, 4)), "Crate",
+                crate_components() + [identifier(FALLING_CRATE)])
+    level.place(cell(FALLING_CRATE_COLUMN, stand_row(PLATFORM_ROW + 1, 2)), "PressurePlate",
+                pressure_plate_components(FALLING_CRATE))
     level.place(cell(12, stand_row(FLOOR, 2)), "Dawn", dawn_components())
-    lamp(level, 58)
-    dust(level, 58)
-    platform(level, 62, 12, 16)
-    lamp(level, 66, floor_row=17)
     level.place(cell(80, stand_row(FLOOR, 6)), "SavePoint", save_point_components())
     level.place(cell(86, stand_row(FLOOR, 12)), "Lookout", lookout_components(10.0))
     level.place(cell(104, stand_row(FLOOR, 2)), "EnergyBall", energy_ball_components())
@@ -775,13 +925,18 @@ def level0():
     return level
 
 
-HIDING_SPOT_COLUMN = 35
-PATROL_ROUTE = (44, 60)  # Level1's shade walks under the platform, past the lamp between
+# Level1's shade walks its route from the first column to the second and back; the wardrobe
+# stands in the middle of it, so the player hides there while the shade goes by.
+PATROL_ROUTE = (44, 60)
+HIDING_SPOT_COLUMN = 52
+LEVEL1_CRATE = 80
+LEVEL1_PIT = 86
+LEVEL1_EXIT = 2
 
 
 def level1():
     level = level_common("Level1", "backgrounds/sky_town.png", "backgrounds/town_far.png",
-                         "backgrounds/town_near.png", 5)
+                         "backgrounds/town_near.png", 5, pit=LEVEL1_PIT)
     for k, column in enumerate((30, 74)):
         prop_decor(level, "background", "Fence%d" % k, "decor/fence.png", column, 5.0, 3)
     prop_decor(level, "background", "Tree0", "decor/tree_dead.png", 100, 24.0, 3, tint=(0.55, 0.6, 0.8, 1.0))
@@ -789,17 +944,19 @@ def level1():
     place_door(level, 10, "Level0")
     level.place(cell(16, stand_row(FLOOR, 7)), "Player", player_components())
     level.place(cell(2, 76), "TextWindow", text_window_components())
-    for column in (28, 52, 88, 118):
+    place_note(level, 24, "Level1")
+    for column in (30, 46, 68, 88, 118):
         lamp(level, column)
     platform(level, 40, 10, 14)
     level.place(cell(44, stand_row(15, 4)), "Crate", crate_components())
     level.place(cell(HIDING_SPOT_COLUMN, stand_row(FLOOR, 9)), "Wardrobe", hiding_spot_components("HidePrompt"))
-    place_prompt(level, HIDING_SPOT_COLUMN, stand_row(FLOOR, 9) + 7, "HidePrompt")
+    place_prompt(level, HIDING_SPOT_COLUMN, "HidePrompt", PROMPT_HIDE)
     level.place(cell(PATROL_ROUTE[0], stand_row(FLOOR, ENEMY_HEIGHT)), "Shade", patrolling_enemy_components(*PATROL_ROUTE))
-    level.place(cell(64, stand_row(FLOOR, 4)), "Crate", carried_crate_components())
-    level.place(cell(98, stand_row(FLOOR, 6)), "SavePoint", save_point_components())
+    level.place(cell(74, stand_row(FLOOR, 6)), "SavePoint", save_point_components())
+    level.place(cell(LEVEL1_CRATE, stand_row(FLOOR, 4)), "Crate", carried_crate_components())
     socket_pair(level, 134, 122, 16)
-    place_note(level, 110, "Level1")
+    # The way out: back to the main menu, the end of the shipped game.
+    place_door(level, 128, "MainMenu", LEVEL1_EXIT)
     return level
 
 

@@ -75,14 +75,10 @@ def label(c, cx, y, text, cell, colour, shadow=OUTLINE, spacing=1):
 def make_basics():
     save(Canvas(4, 4), "invisible.png")
 
-    # One grid cell: a faint fill inside a solid border, so that a whole grid of them stays see-through.
-    grid = Canvas(32, 32, (1.0, 1.0, 1.0, 0.15))
+    grid = Canvas(32, 32, WHITE)
     for i in range(32):
-        for d in range(2):
-            for x, y in ((i, d), (i, 31 - d), (d, i), (31 - d, i)):
-                k = y * 32 + x
-                grid.r[k] = grid.g[k] = grid.b[k] = 0.85
-                grid.a[k] = 1.0
+        for x, y in ((i, 0), (i, 31), (0, i), (31, i)):
+            grid.r[y * 32 + x] = grid.g[y * 32 + x] = grid.b[y * 32 + x] = 0.72
     save(grid, "gridbox.png")
 
     circle = Canvas(64, 64)
@@ -94,9 +90,10 @@ def make_basics():
     dot.circle(16, 16, 4, WHITE)
     save(dot, "particle_dot.png")
 
+    # The aim dots are only a few pixels on screen: a solid bright disc keeps every one of them lit.
     aim = Canvas(16, 16)
-    aim.glow(8, 8, 8, LAMP, 0.9, 1.5)
-    aim.circle(8, 8, 2.5, LAMP_HOT)
+    aim.circle(8, 8, 7.5, LAMP)
+    aim.circle(8, 8, 5.5, LAMP_HOT)
     save(aim, "aimdot.png")
 
 
@@ -482,6 +479,24 @@ def make_props():
     wardrobe.rect(90, 176, 100, 190, WOOD_D)
     wardrobe.outline(OUTLINE, 2)
     save(wardrobe, "props/wardrobe.png")
+    save(sheet([hidden_in_wardrobe(wardrobe, open_eyes) for open_eyes in (True, False)], 2),
+         "props/wardrobe_hidden.png")
+
+
+def hidden_in_wardrobe(wardrobe, open_eyes):
+    """The wardrobe with someone inside: its doors stand a hand's width apart and two eyes look out
+    of the dark between them (or blink)."""
+    c = Canvas(wardrobe.w, wardrobe.h)
+    c.draw(wardrobe, 0, 0)
+    c.rect(45, 26, 65, 170, hexc("#07060a"))
+    c.glow(55, 66, 14, SKIN, 0.25, 2.0)
+    for ex in (50, 60):
+        if open_eyes:
+            c.circle(ex, 66, 3.0, SKIN)
+            c.circle(ex + 0.8, 66.5, 1.3, OUTLINE)
+        else:
+            c.rect(ex - 3, 66, ex + 3, 67.5, shade(SKIN, 0.7))
+    return c
 
 
 def lamp_switch(on):
@@ -508,24 +523,51 @@ class Pose:
     """One frame of the player: `stride` in -1..1 swings the legs, `crouch` 0..1 lowers the body,
     `bob` lifts it in pixels, `lean` moves the shoulders and head forward (pixels), `arm` is the
     front arm's angle from hanging down (radians, forward positive), `both` puts the back hand
-    beside the front one (pushing and pulling), `peek` raises the head out of cover. Without
-    `legs` and `front_arm` only the torso is drawn (the aiming display)."""
+    beside the front one (pushing and pulling), `peek` raises the head out of cover. `part` is
+    "whole", or "lower" (hips and legs: the player's own frames while the aiming displays show the
+    rest) or "upper" (the torso display: body and head above the hips, without arms)."""
 
-    def __init__(self, bob=0.0, stride=0.0, crouch=0.0, lean=0.0, arm=0.0, both=False, peek=0.0, legs=True,
-                 front_arm=True):
+    def __init__(self, bob=0.0, stride=0.0, crouch=0.0, lean=0.0, arm=0.0, both=False, peek=0.0, part="whole"):
         self.bob, self.stride, self.crouch, self.lean = bob, stride, crouch, lean
         self.arm, self.both, self.peek = arm, both, peek
-        self.legs, self.front_arm = legs, front_arm
+        self.part = part
+
+    def hip(self):
+        return (64.0, 128 + self.crouch * 40 - self.bob)
+
+    def shoulder(self):
+        """The throwing shoulder: where the arm display turns."""
+        hip_x, hip_y = self.hip()
+        return (hip_x + self.lean + 6, hip_y - 40 + self.crouch * 8 - self.peek)
+
+
+# Rows drawn by both halves of a split pose, so that the torso may turn on the hips without a gap.
+WAIST_OVERLAP = 8
 
 
 def draw_player(c, pose):
     """The hooded player facing right, feet on row 188 of a 128 x 192 frame."""
+    if pose.part == "whole":
+        draw_figure(c, pose, legs=True, front_arm=True)
+        return
+    whole = Canvas(c.w, c.h)
+    draw_figure(whole, pose, legs=pose.part == "lower", front_arm=False)
+    waist = pose.hip()[1]
+    keep = (waist - WAIST_OVERLAP, c.h) if pose.part == "lower" else (0, waist + WAIST_OVERLAP)
+    for y in range(c.h):
+        if not keep[0] <= y < keep[1]:
+            for x in range(c.w):
+                whole.a[y * c.w + x] = 0.0
+    c.draw(whole, 0, 0)
+
+
+def draw_figure(c, pose, legs, front_arm):
     foot_y = 188
     crouch = pose.crouch
     hip_y = 128 + crouch * 40 - pose.bob
     hip_x = 64
     leg = 56 - crouch * 22
-    for side, swing in ((0.85, pose.stride), (1.0, -pose.stride)) if pose.legs else ():
+    for side, swing in ((0.85, pose.stride), (1.0, -pose.stride)) if legs else ():
         ang = swing * 0.55
         knee = (hip_x + math.sin(ang) * leg * 0.5 + crouch * 10, hip_y + leg * 0.5)
         lift = max(0.0, -swing) * 8 * (1 - crouch * 0.6)
@@ -547,7 +589,7 @@ def draw_player(c, pose):
               vertical(CLOAK_L, CLOAK_D, shoulder_y, hem))
     c.polygon([(top_x - 20, shoulder_y), (top_x - 4, shoulder_y), (hip_x - 14, hem),
                (hip_x - 32, hem)], with_alpha(CLOAK_D, 0.7))
-    if pose.front_arm:
+    if front_arm:
         c.line(shoulder[0], shoulder[1], hand[0], hand[1], 11, CLOAK)
         c.circle(hand[0], hand[1] + 2, 5.5, SKIN)
     head = (top_x + 4, shoulder_y - 20)
@@ -585,8 +627,9 @@ PLAYER_STATES = [
     ("hide_idle", cycle(4, lambda p: Pose(crouch=1.0, lean=6, peek=4 + 4 * math.sin(p), arm=0.3))),
     ("hide_walk", cycle(6, lambda p: Pose(bob=abs(math.sin(p)) * 1.5, stride=math.sin(p) * 0.5, crouch=1.0,
                                           lean=8, arm=0.6))),
-    ("throw", [Pose(lean=-4, arm=-2.4), Pose(lean=0, arm=-1.2), Pose(lean=8, arm=0.9), Pose(lean=10, arm=1.7)]),
-    ("aim", [Pose(lean=-4, arm=-2.3), Pose(bob=1.0, lean=-4, arm=-2.25)]),
+    # While aiming and throwing the torso and arm displays draw the body above the hips.
+    ("throw", [Pose(stride=0.1 * k, part="lower") for k in range(4)]),
+    ("aim", [Pose(stride=0.15, part="lower"), Pose(stride=0.15, bob=1.0, part="lower")]),
 ]
 
 
@@ -626,32 +669,53 @@ def make_player():
 PLAYER_COLUMNS = 8
 DEATH_FRAMES = 6
 
-# The aiming displays: the torso (idle, throw, armed idle) and the throwing arm (cocked, thrown).
-# Both are drawn facing left, since the displays show their sheets mirrored against the player.
+# The aiming displays: the torso (idle, throw, armed idle) and the throwing arm (aiming, thrown).
+# The player turns both about their centres, which it puts on the throwing shoulder: each frame is
+# the size of a player frame with the shoulder in its middle. Both are drawn facing left, since the
+# displays show their sheets mirrored against the player.
 TORSO_STATES = [
-    ("idle", [Pose(lean=-4, legs=False, front_arm=False), Pose(bob=1.0, lean=-4, legs=False, front_arm=False)]),
-    ("throw", [Pose(lean=0, legs=False, front_arm=False), Pose(lean=8, legs=False, front_arm=False),
-               Pose(lean=10, legs=False, front_arm=False)]),
-    ("armed_idle", [Pose(lean=-4, legs=False, front_arm=False), Pose(bob=1.0, lean=-2, legs=False,
-                                                                     front_arm=False)]),
+    ("idle", [Pose(part="upper"), Pose(bob=1.0, part="upper")]),
+    ("throw", [Pose(lean=4, part="upper"), Pose(lean=8, part="upper"), Pose(lean=10, part="upper")]),
+    ("armed_idle", [Pose(part="upper"), Pose(bob=1.0, part="upper")]),
 ]
-ARM_SWINGS = [-0.5, 0.9]  # radians from the aim line: cocked back, then flung forward
-ARM_SIZE = 96
+# The arm's angle from its aiming line: along it while aiming, then flung through and down.
+ARM_SWINGS = [0.0, -0.8]
+ARM_LENGTH = 34
+# The player turns both displays by the launch angle less its Angle_Offset (1.2, the middle of its
+# launch angles), so the torso stands upright for a throw straight ahead and leans back for a high
+# one. The launch is steeper than the line to the cursor (the ball is thrown up against its fall),
+# so the arm is drawn lower: it points at about the cursor.
+ARM_AIM_ANGLE = 0.5
+FRAME_W, FRAME_H = 128, 192
+
+
+def centred_on_shoulder(pose):
+    """A player-sized frame of the pose's upper body with the standing shoulder in its middle (a
+    leaning pose moves off it)."""
+    c = Canvas(FRAME_W, FRAME_H)
+    draw_player(c, pose)
+    sx, sy = Pose().shoulder()
+    out = Canvas(FRAME_W, FRAME_H)
+    out.draw(c, int(round(FRAME_W / 2.0 - sx)), int(round(FRAME_H / 2.0 - sy)))
+    return out
 
 
 def make_player_displays():
     frames = []
-    for c in pose_frames(TORSO_STATES):
-        c.outline(OUTLINE, 2)
-        frames.append(c.mirrored())
+    for _, poses in TORSO_STATES:
+        for pose in poses:
+            c = centred_on_shoulder(pose)
+            c.outline(OUTLINE, 2)
+            frames.append(c.mirrored())
     save(sheet(frames, len(frames)), "characters/player_torso.png")
     arms = []
     for swing in ARM_SWINGS:
-        # Shoulder at the centre, the arm along the aim line (pointing right, turned by the swing).
-        c = Canvas(ARM_SIZE, ARM_SIZE)
-        centre = ARM_SIZE / 2.0
-        hand = (centre + math.cos(swing) * 34, centre - math.sin(swing) * 34)
-        c.line(centre, centre, hand[0], hand[1], 11, CLOAK)
+        # Shoulder in the middle, the arm along the aim line (pointing right, turned by the swing).
+        c = Canvas(FRAME_W, FRAME_H)
+        cx, cy = FRAME_W / 2.0, FRAME_H / 2.0
+        angle = ARM_AIM_ANGLE + swing
+        hand = (cx + math.cos(angle) * ARM_LENGTH, cy - math.sin(angle) * ARM_LENGTH)
+        c.line(cx, cy, hand[0], hand[1], 11, CLOAK)
         c.circle(hand[0], hand[1], 5.5, SKIN)
         c.glow(hand[0], hand[1], 12, ENERGY, 0.5, 1.8)
         c.outline(OUTLINE, 2)
@@ -774,17 +838,26 @@ def text_box(marker):
 
 
 # ---------------------------------------------------------------- menus
-BUTTONS = {
+# Buttons in groups; every label of a group is drawn at one size.
+MENU_BUTTONS = {
     "play": "PLAY", "howtoplay": "HOW TO PLAY", "settings": "SETTINGS", "credits": "CREDITS",
     "quit": "QUIT", "resume": "RESUME", "restart": "RESTART", "mainmenu": "MAIN MENU",
     "back": "BACK", "yes": "YES", "no": "NO",
+}
+SETTING_BUTTONS = {
     "music_on": "MUSIC: ON", "music_off": "MUSIC: OFF", "sfx_on": "SOUND: ON", "sfx_off": "SOUND: OFF",
-    "fullscreen_on": "FULLSCREEN ON", "fullscreen_off": "FULLSCREEN OFF",
+    "fullscreen_on": "FULLSCREEN: ON", "fullscreen_off": "FULLSCREEN: OFF",
     "vsync_on": "VSYNC: ON", "vsync_off": "VSYNC: OFF",
 }
+BUTTON_TEXT_WIDTH = 360  # clear of the selection diamonds
 
 
-def make_button(name, text, hover):
+def fitting_cell(texts, width, cells):
+    """The largest of the cell sizes at which every text fits the width (the smallest one else)."""
+    return next((k for k in cells if all(text_width(t, k) <= width for t in texts)), cells[-1])
+
+
+def make_button(name, text, hover, cell):
     c = Canvas(448, 96)
     plate = vertical(hexc("#3a3550"), hexc("#1b1a2b"), 8, 88) if hover else \
         vertical(hexc("#24273a"), hexc("#131522"), 8, 88)
@@ -795,7 +868,6 @@ def make_button(name, text, hover):
         for sx in (28, 420):
             c.polygon([(sx, 38), (sx + 8, 49), (sx, 60), (sx - 8, 49)], LAMP)
     c.outline(LAMP if hover else hexc("#5b5f78"), 2)
-    cell = next(k for k in (5, 4, 3) if text_width(text, k) <= 336 or k == 3)
     colour = LAMP_HOT if hover else hexc("#c9cde0")
     label(c, 224, 49 - 3.5 * cell, text, cell, colour)
     save(c, "menu/btn_%s%s.png" % (name, "_hover" if hover else ""))
@@ -808,19 +880,21 @@ def make_panel(path, title, lines, width=800, height=560):
     c.outline(with_alpha(LAMP, 0.9), 3)
     label(c, width / 2.0, 44, title, 8, LAMP)
     c.rect(width * 0.2, 112, width * 0.8, 115, with_alpha(LAMP, 0.6))
+    cell = fitting_cell([line for line in lines if line], width - 80, (4, 3))
     y = 140
     for line in lines:
         if line:
-            cell = 4 if text_width(line, 4) <= width - 80 else 3
             label(c, width / 2.0, y + (4 - cell) * 3, line, cell, hexc("#d5d9ea"))
         y += 40
     save(c, path)
 
 
 def make_menus():
-    for name, text in BUTTONS.items():
-        make_button(name, text, False)
-        make_button(name, text, True)
+    for group in (MENU_BUTTONS, SETTING_BUTTONS):
+        cell = fitting_cell(group.values(), BUTTON_TEXT_WIDTH, (5, 4, 3))
+        for name, text in group.items():
+            make_button(name, text, False, cell)
+            make_button(name, text, True, cell)
 
     title = Canvas(1024, 256)
     for gx in range(272, 800, 96):
@@ -837,8 +911,8 @@ def make_menus():
 
     make_panel("menu/panel_howto.png", "HOW TO PLAY", [
         "A / D OR ARROWS : WALK", "E : DOORS, NOTES, SHRINES", "HOLD E : GRAB AND PUSH CRATES",
-        "HOLD E IN COVER : HIDE", "HOLD MOUSE : AIM, RELEASE : THROW", "",
-        "KEEP TO THE DARK. THE SHADES", "HEAR YOUR STEPS AND SEEK LIGHT.", "ESC OR P : PAUSE"])
+        "HOLD E AT A WARDROBE : HIDE", "MOUSE : AIM, RELEASE : THROW", "SHADES SEE YOU, LIT OR DARK:",
+        "HIDE TILL THEY PASS. A THROWN", "BALL DRAWS THEM TO ITS NOISE.", "ESC OR P : PAUSE"])
     make_panel("menu/panel_credits.png", "CREDITS", [
         "A GAME BY THE KESTRUNE TEAM", "", "DESIGN, CODE AND ART", "THE KESTRUNE DEVELOPERS", "",
         "FONTS: DEJAVU AND GAMALIEL", "MADE WITH OUR OWN ENGINE", "", "THANK YOU FOR PLAYING!"])
@@ -875,26 +949,50 @@ def make_menus():
 
 
 # ---------------------------------------------------------------- prompts and editor icons
+PROMPT_KEY_FACES = {"E": vertical(STONE_L, STONE, 8, 76), "A": radial(hexc("#9be27a"), hexc("#3f8a35"), 56, 36, 44)}
+
+
+def prompt(key, word):
+    """A key cap (keyboard E or gamepad A) beside the word for what it does."""
+    width = 110 + text_width(word, 5) + 24
+    c = Canvas(width, 96)
+    c.round_rect(4, 8, width - 4, 88, 20, with_alpha(hexc("#0c1020"), 0.85))
+    if key == "E":
+        c.round_rect(14, 16, 82, 80, 10, hexc("#12141f"))
+        c.round_rect(14, 14, 82, 74, 10, PROMPT_KEY_FACES[key])
+    else:
+        c.circle(48, 48, 32, hexc("#12141f"))
+        c.circle(48, 46, 30, PROMPT_KEY_FACES[key])
+    c.text_centered(48, 27, key, 5, LAMP_HOT if key == "E" else WHITE)
+    label(c, 110 + text_width(word, 5) / 2.0, 34, word, 5, hexc("#dfe3f2"))
+    c.outline(OUTLINE, 2)
+    return c
+
+
+# What the prompts over usable objects say; the hold prompts name actions that need E held.
+PROMPT_WORDS = {"read": "READ", "hide": "HOLD: HIDE"}
+
+
 def make_prompts():
     """Interaction prompts shown beside usable objects: keyboard E and gamepad A."""
-    for name, key, face in (("p_09", "E", vertical(STONE_L, STONE, 8, 76)),
-                            ("p_10", "A", radial(hexc("#9be27a"), hexc("#3f8a35"), 56, 36, 44))):
-        c = Canvas(224, 96)
-        c.round_rect(4, 8, 220, 88, 20, with_alpha(hexc("#0c1020"), 0.85))
-        if key == "E":
-            c.round_rect(14, 16, 82, 80, 10, hexc("#12141f"))
-            c.round_rect(14, 14, 82, 74, 10, face)
-        else:
-            c.circle(48, 48, 32, hexc("#12141f"))
-            c.circle(48, 46, 30, face)
-        c.text_centered(48, 27, key, 5, LAMP_HOT if key == "E" else WHITE)
-        label(c, 152, 34, "USE", 5, hexc("#dfe3f2"))
-        c.outline(OUTLINE, 2)
-        save(c, "Alpha/%s.png" % name)
+    save(prompt("E", "USE"), "Alpha/p_09.png")
+    save(prompt("A", "USE"), "Alpha/p_10.png")
+    for name, word in PROMPT_WORDS.items():
+        save(prompt("E", word), "prompts/%s.png" % name)
 
 
 def make_editor_icons():
     ink, light, accent = hexc("#d9deef"), hexc("#8f98b8"), LAMP
+
+    # The editor's grid: one cell, a faint fill inside a solid border, so that a whole grid stays see-through.
+    cell = Canvas(32, 32, (1.0, 1.0, 1.0, 0.15))
+    for i in range(32):
+        for d in range(2):
+            for x, y in ((i, d), (i, 31 - d), (d, i), (31 - d, i)):
+                k = y * 32 + x
+                cell.r[k] = cell.g[k] = cell.b[k] = 0.85
+                cell.a[k] = 1.0
+    save(cell, "Editor/gridcell.png")
 
     def icon(name, draw):
         c = Canvas(64, 64)

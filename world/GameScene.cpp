@@ -63,14 +63,23 @@ void GameScene::HandleEvents(GameStateManager& manager) {
         KeyEventDispatcher::Instance()->Clear();
         return;
     }
-    TogglePause();
+    // Over the pause menu, how to play and the confirm menu take Escape back themselves.
+    if (IsSubMenuOpen()) {
+        return;
+    }
+    // A key toggles once per release; the held Start button repeats at the toggle interval.
+    TogglePause(!escape);
 }
 
-void GameScene::TogglePause() {
-    // The first request toggles at once; later ones wait out the interval since the last toggle.
+bool GameScene::IsSubMenuOpen() const {
+    return (help_->active && help_->visible) || (quit_->active && quit_->visible);
+}
+
+void GameScene::TogglePause(bool repeating) {
+    // The first request toggles at once; repeats wait out the interval since the last toggle.
     static std::optional<std::uint64_t> lastToggle;
     const std::uint64_t now = ClockTicks();
-    if (lastToggle && static_cast<double>(now - *lastToggle) / 10000000.0 <= kToggleInterval) {
+    if (repeating && lastToggle && static_cast<double>(now - *lastToggle) / 10000000.0 <= kToggleInterval) {
         return;
     }
     pause_->active = !pause_->active;
@@ -81,8 +90,9 @@ void GameScene::TogglePause() {
 }
 
 void GameScene::Update(GameStateManager& manager) {
-    if (Model::Instance()->GetInput().IsKeyReleased(kPauseKey)) {
-        TogglePause();
+    Input& input = Model::Instance()->GetInput();
+    if (input.IsEdgeGateOpen() && input.IsKeyReleased(kPauseKey) && !IsSubMenuOpen()) {
+        TogglePause(false);
     }
     if (Graphics* graphics = Graphics::Current()) {
         graphics->textsEnabled = !pause_->visible;

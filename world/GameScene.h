@@ -22,8 +22,9 @@ public:
     void Update(GameStateManager& manager) override;
     std::unique_ptr<GameState> CreateRebuild() const override;
 
-    // Shows or hides the pause menu, at most once per toggle interval.
-    void TogglePause();
+    // Shows or hides the pause menu; a repeating request (a held button) at most once per toggle
+    // interval.
+    void TogglePause(bool repeating = true);
 
     Space& Game() { return *game_; }
     Space& Hud() { return *hud_; }
@@ -32,6 +33,9 @@ public:
     Space& Quit() { return *quit_; }
 
 private:
+    // How to play or the confirm menu shows over the pause menu.
+    bool IsSubMenuOpen() const;
+
     Space* game_;
     Space* hud_;
     Space* pause_;

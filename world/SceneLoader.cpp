@@ -49,7 +49,8 @@ SceneLoader* SceneLoader::Current() {
 
 SceneLoader::SceneLoader(std::string sceneName, bool overlay)
     : mainSpace_(std::make_unique<Space>(0)), sceneName_(std::move(sceneName)),
-      ownKind_(KindFromName(sceneName_, SceneKind::None)), overlay_(overlay) {
+      ownKind_(KindFromName(sceneName_, SceneKind::None)), overlay_(overlay),
+      debugWindows_(mainSpace_->GetEntityList()) {
     Model& model = *Model::Instance();
     model.GetLogger().Log(true, 0, SceneKindName(ownKind_));
     if (!overlay_) {
@@ -67,6 +68,7 @@ SceneLoader::~SceneLoader() {
         global.ClearGlobalVariables();
     }
     global.switchingAllowed = false;
+    debugWindows_.Destroy();
     while (!addedSpaces_.empty()) {
         addedSpaces_.erase(addedSpaces_.begin());
     }
@@ -89,6 +91,7 @@ void SceneLoader::EnterViews() {
 
 void SceneLoader::Init() {
     SelectMainView();
+    CreateDebugWindows();
     statistics_.name = sceneName_;
     ++statistics_.visited;
     startTime_ = ClockTicks();
@@ -125,6 +128,7 @@ void SceneLoader::Update(GameStateManager& manager) {
         SwitchScene(manager);
     }
     SelectMainView();
+    DrawDebugWindows();
 }
 
 void SceneLoader::Draw(GameStateManager&) {
@@ -262,8 +266,9 @@ void SceneLoader::SwitchScene(GameStateManager& manager) {
         requestedKind_ = SceneKind::None;
         return;
     }
-    // Only a change that replaces this scene renames it.
+    // Only a change that replaces this scene renames it; its notices go with it.
     sceneName_ = requested;
+    Model::Instance()->ClearFloatingTexts();
     if (Graphics* graphics = Graphics::Current()) {
         graphics->Unbind();
     }

@@ -7,6 +7,7 @@
 
 #include "core/GameState.h"
 #include "core/LevelStatRecord.h"
+#include "world/DebugWindowGroup.h"
 #include "world/SceneKind.h"
 #include "world/Space.h"
 
@@ -46,6 +47,10 @@ public:
     // a miss is logged unless told otherwise.
     Entity* FindEntity(const std::string& id, bool logMiss = true);
     void SwitchScene(GameStateManager& manager);
+    // The debug windows over the main space, built by Init and drawn by Update (shown in editor mode only).
+    void CreateDebugWindows() { debugWindows_.Create(); }
+    void DrawDebugWindows() { debugWindows_.DrawGroups(); }
+    DebugWindowGroup& GetDebugWindows() { return debugWindows_; }
 
     LevelStatRecord& GetStatistics() { return statistics_; }
     void SetClearSavedData(bool clear) { clearSavedData_ = clear; }
@@ -85,6 +90,8 @@ private:
     bool overlay_;
     bool viewsPushed_ = false;
     bool leaving_ = false;
+    // Destroyed before the spaces, whose entities and cameras the windows look at.
+    DebugWindowGroup debugWindows_;
     LevelStatRecord statistics_;
     std::uint64_t startTime_ = 0;
     std::uint64_t endTime_ = 0;

@@ -89,6 +89,82 @@ TEST_F(EditorObjectsRun, ATwoByTwoObjectIsWrittenOnceAndItsCellsRefuseANeighbour
     ExpectPlays(editor_);
 }
 
+TEST_F(EditorObjectsRun, ABoxSelectionThenDeleteRemovesTheObjectsInside) {
+    Level(EditorRun::Gridbox(5480, "Block", 1, 1) + EditorRun::Gridbox(5483, "Block", 1, 1) +
+          EditorRun::Gridbox(5560, "Block", 1, 1) + EditorRun::Gridbox(6040, "Block", 1, 1));
+    // From above the left of 5483 to below the right of 5560: columns 68 and 69, rows 38 to 45.
+    Steps steps = DragCells(0, 5485, 5558);
+    Add(steps, {At(12, "tap DEL")});
+    Add(steps, Save(16));
+    EXPECT_EQ(Run(steps), std::vector<int>{6040});
+    ExpectPlays(editor_);
+}
+
+TEST_F(EditorObjectsRun, MoveThenAClickCarriesTheObjectAndFreesItsOldCellAsOneUndoStep) {
+    Level(EditorRun::Gridbox(5480, "Block", 1, 1));
+    Steps steps = ClickCell(0, 5480);
+    Add(steps, {At(6, "tap M")});
+    Add(steps, ClickCell(10, 6040));
+    Add(steps, {At(16, "tap 1")});
+    // The old cells are free: the prefab goes where the object stood.
+    Add(steps, ClickCell(20, 5480));
+    Add(steps, {At(26, "tap 0")});
+    Add(steps, Save(30));
+    EXPECT_EQ(Run(steps), (std::vector<int>{5480, 6040}));
+    ExpectPlays(editor_);
+
+    // Undoing the placement and then the move puts the object back where it was.
+    Steps undo = ClickCell(0, 5480);
+    Add(undo, {At(6, "tap M")});
+    Add(undo, ClickCell(10, 6040));
+    Add(undo, CtrlTap(20, "Z"));
+    Add(undo, Save(30));
+    EditorRun again;
+    again.WritePrefab("Block", 1, 1);
+    again.WriteLevel(EditorRun::Level(137, 80, EditorRun::Gridbox(5480, "Block", 1, 1)));
+    again.Run(undo);
+    EXPECT_EQ(again.GridboxNumbers(EditorRun::kLevel), std::vector<int>{5480});
+}
+
+TEST_F(EditorObjectsRun, EscapeCancelsACarryAndRightClickCancelsPlacing) {
+    Level(EditorRun::Gridbox(5480, "Block", 1, 1));
+    Steps steps = ClickCell(0, 5480);
+    Add(steps, {At(6, "tap M"), MoveTo(8, EditorRun::CellX(6040), EditorRun::CellY(6040)), At(10, "tap ESC")});
+    Add(steps, ClickCell(14, 6040));
+    Add(steps, {At(20, "tap 1"), At(24, "tap RMOUSE")});
+    Add(steps, ClickCell(28, 6200));
+    Add(steps, Save(34));
+    EXPECT_EQ(Run(steps), std::vector<int>{5480});
+    ExpectPlays(editor_);
+}
+
+TEST_F(EditorObjectsRun, CopyKeepsTheObjectsOffsetsAroundTheCursor) {
+    Level(EditorRun::Gridbox(5480, "Block", 1, 1) + EditorRun::Gridbox(5482, "Block", 1, 1));
+    Steps steps = DragCells(0, 5484, 5478);
+    Add(steps, {At(12, "tap C")});
+    Add(steps, ClickCell(16, 6041));
+    Add(steps, Save(24));
+    // The two were one row either side of their centre: so are the copies around the cursor.
+    EXPECT_EQ(Run(steps), (std::vector<int>{5480, 5482, 6040, 6042}));
+    ExpectPlays(editor_);
+}
+
+TEST_F(EditorObjectsRun, ADropOntoANeighbourOrPastTheGridEdgeIsRefusedWithNothingLost) {
+    // A 41 x 21 grid: all of it lies in the view between the window groups.
+    Level(EditorRun::Gridbox(20 * 21 + 10, "Square", 2, 2) + EditorRun::Gridbox(24 * 21 + 10, "Block", 1, 1), 41, 21);
+    const int square = 20 * 21 + 10;
+    const int neighbour = 24 * 21 + 10;
+    Steps steps = ClickCell(0, square, 41, 21);
+    Add(steps, {At(6, "tap M")});
+    Add(steps, ClickCell(10, neighbour, 41, 21));
+    // The right-hand half of the last column: the square's second column would lie outside the grid.
+    Add(steps, ClickAt(16, EditorRun::CellX(40 * 21 + 10, 21, 41) + 4, EditorRun::CellY(40 * 21 + 10, 21)));
+    Add(steps, {At(22, "tap ESC")});
+    Add(steps, Save(26));
+    EXPECT_EQ(Run(steps), (std::vector<int>{square, neighbour}));
+    ExpectPlays(editor_);
+}
+
 TEST_F(EditorObjectsRun, UndoTakesPlacementsBackAndRedoBringsThemAgain) {
     Steps steps{At(0, "tap 1")};
     Add(steps, ClickCell(4, 5480));

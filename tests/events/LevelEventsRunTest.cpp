@@ -1,5 +1,4 @@
-#include "support/GameRun.h"
-#include "support/PngImage.h"
+#include "support/GameShots.h"
 
 #include <gtest/gtest.h>
 
@@ -7,20 +6,11 @@
 
 namespace {
 
+using namespace game_shots;
+
 // Mean brightness (0..255) of the top 200 rows of a screenshot (sky and trees, clear of the
-// flickering lamp), every fourth pixel each way.
-double SkyBrightness(const PngImage& image) {
-    double sum = 0.0;
-    int count = 0;
-    for (int y = 0; y < 200; y += 4) {
-        for (int x = 0; x < image.Width(); x += 4) {
-            const auto pixel = image.Pixel(x, y);
-            sum += (pixel[0] + pixel[1] + pixel[2]) / 3.0;
-            ++count;
-        }
-    }
-    return sum / count;
-}
+// flickering lamp).
+double SkyBrightness(const PngImage& image) { return Brightness(image, Box{0, 0, image.Width(), 200}); }
 
 // Level0 played without touching anything. It is up from about frame 775; the crate that starts in
 // the air lands on its pressure plate before frame 900, whose collision list brings the lights up;
@@ -28,18 +18,14 @@ double SkyBrightness(const PngImage& image) {
 TEST(LevelEventsRun, FallingCrateAndTimerEachBrightenTheLevel) {
     GameRun run;
     const std::string script =
-        "0 move 4 4\n"
-        "380 tap SPACE\n440 tap SPACE\n500 tap SPACE\n560 tap SPACE\n"  // the splash pictures
-        "650 tap ENTER\n"                                               // PLAY
+        ThroughTheMenus() +
         "850 shot start.png\n"
         "1000 shot landed.png\n"
         "1250 shot timed.png\n"
         "1260 quit\n";
-    const GameRun::Result result = run.Start({}, script);
-    ASSERT_FALSE(result.timedOut);
-    EXPECT_EQ(result.exitStatus, 0) << result.errors;
+    ASSERT_NO_FATAL_FAILURE(PlayCleanly(run, script));
 
-    const auto sky = [&run](const char* name) { return SkyBrightness(PngImage((run.GameDir() / name).string())); };
+    const auto sky = [&run](const char* name) { return SkyBrightness(Shot(run, name)); };
     const double start = sky("start.png");
     const double landed = sky("landed.png");
     const double timed = sky("timed.png");

@@ -135,6 +135,56 @@ TEST_F(MenuButtons, AClickReportedByAButtonRunsItsListOnce) {
     EXPECT_EQ(TextureOf(2), "Sprites/hover.png");
 }
 
+// Keys and the mouse move one selection: what the mouse last pointed at is what Enter confirms,
+// and the keys go on from there.
+TEST_F(MenuButtons, TheMouseAndTheKeysMoveOneSelection) {
+    Load();
+    Component* third = menu.GetComponents(ComponentTypes::Button)[2];
+    manager->OnMessage(ComponentMessage{ButtonManagerC::kHoverMessage, 1, third});
+    EXPECT_EQ(manager->GetSelected(), 2);
+    EXPECT_EQ(TextureOf(3), "Sprites/hover.png");
+    EXPECT_EQ(TextureOf(1), "Sprites/one.png");
+    Tap(kEnter);
+    EXPECT_EQ(Global().GetGlobalVariable("Pressed"), 3);
+
+    Tap(kDown);
+    EXPECT_EQ(manager->GetSelected(), 0);
+    EXPECT_EQ(TextureOf(1), "Sprites/hover.png");
+    EXPECT_EQ(TextureOf(3), "Sprites/three.png");
+    Global().ClearGlobalVariables();
+    Tap(kEnter);
+    EXPECT_EQ(Global().GetGlobalVariable("Pressed"), 1);
+}
+
+// The manager and its buttons hold each other by entity: either may go first.
+TEST_F(MenuButtons, AButtonOrTheManagerDestroyedWhileHeldIsLeftOut) {
+    Load();
+    // A click's list runs in its button's own step, which may come after the manager's: one more
+    // frame, without keys.
+    const auto confirm = [this] {
+        Tap(kEnter);
+        input().Update(window(), kStep);
+        Steps(1);
+    };
+    menu.GetComponents(ComponentTypes::Button)[1]->GetOwner()->Destroy();
+    Steps(2);
+    ASSERT_EQ(menu.GetComponents(ComponentTypes::Button).size(), 2u);
+    Tap(kDown);
+    confirm();
+    EXPECT_EQ(Global().GetGlobalVariable("Pressed"), 0);  // the place of the destroyed button
+    Tap(kDown);
+    confirm();
+    EXPECT_EQ(Global().GetGlobalVariable("Pressed"), 3);
+
+    Global().ClearGlobalVariables();
+    manager->GetOwner()->Destroy();
+    Steps(2);
+    ASSERT_TRUE(menu.GetComponents(ComponentTypes::ButtonManager).empty());
+    Tap(kDown);
+    confirm();
+    EXPECT_EQ(Global().GetGlobalVariable("Pressed"), 0);
+}
+
 TEST_F(MenuButtons, AButtonWithoutAPictureSaysSoOnce) {
     LogCapture log;
     Load("");

@@ -1,5 +1,5 @@
-#include "support/GameRun.h"
-#include "support/PngImage.h"
+#include "support/GameShots.h"
+#include "support/GuiWindowEdges.h"
 
 #include <gtest/gtest.h>
 
@@ -7,28 +7,11 @@
 
 namespace {
 
-// Mean brightness (0..255) of a box of the screenshot.
-double Brightness(const PngImage& image, int x0, int y0, int width, int height) {
-    double sum = 0.0;
-    for (int y = y0; y < y0 + height; ++y) {
-        for (int x = x0; x < x0 + width; ++x) {
-            const auto pixel = image.Pixel(x, y);
-            sum += (pixel[0] + pixel[1] + pixel[2]) / 3.0;
-        }
-    }
-    return sum / (width * height);
-}
+using namespace game_shots;
 
 // The gold of the menu titles ("KESTRUNE", "PAUSED", "ARE YOU SURE?") somewhere in a box.
 bool ShowsGoldTitle(const PngImage& image, int x0, int y0, int width, int height) {
-    int gold = 0;
-    for (int y = y0; y < y0 + height; ++y) {
-        for (int x = x0; x < x0 + width; ++x) {
-            const auto p = image.Pixel(x, y);
-            gold += p[0] > 200 && p[1] > 150 && p[2] < 130 ? 1 : 0;
-        }
-    }
-    return gold > width * height / 20;
+    return CountPixels(image, Box{x0, y0, x0 + width, y0 + height}, IsTitleGold) > width * height / 20;
 }
 
 // The menus driven by keys only, in one run of the game: the main menu opens with PLAY selected and
@@ -37,8 +20,7 @@ bool ShowsGoldTitle(const PngImage& image, int x0, int y0, int width, int height
 TEST(MenuFlow, KeysLeadFromTheMainMenuIntoTheLevelAndBackAndOut) {
     GameRun run;
     const std::string script =
-        "0 move 4 4\n"
-        "380 tap SPACE\n440 tap SPACE\n500 tap SPACE\n560 tap SPACE\n"  // the splash pictures
+        SplashSkipped() +
         "640 shot menu.png\n"
         "650 tap ENTER\n"        // PLAY
         "880 shot level.png\n"
@@ -64,18 +46,23 @@ TEST(MenuFlow, KeysLeadFromTheMainMenuIntoTheLevelAndBackAndOut) {
     // Ended by the confirmed QUIT, not by the script's window close.
     EXPECT_EQ(result.output.find("Window Close"), std::string::npos);
 
-    const auto shot = [&run](const char* name) { return PngImage((run.GameDir() / name).string()); };
-    const PngImage menu = shot("menu.png");
+    const PngImage menu = Shot(run, "menu.png");
     ASSERT_EQ(menu.Width(), 1600);
     EXPECT_TRUE(ShowsGoldTitle(menu, 500, 120, 600, 110));
     // PLAY selected: lit and brighter than the idle HOW TO PLAY below it.
-    EXPECT_GT(Brightness(menu, 690, 430, 200, 40), Brightness(menu, 690, 520, 200, 40) + 10.0);
+    EXPECT_GT(Brightness(menu, Box{690, 430, 890, 470}), Brightness(menu, Box{690, 520, 890, 560}) + 10.0);
 
-    EXPECT_FALSE(ShowsGoldTitle(shot("level.png"), 500, 120, 600, 110));
-    EXPECT_TRUE(ShowsGoldTitle(shot("pause.png"), 620, 130, 360, 70));
-    EXPECT_FALSE(ShowsGoldTitle(shot("resumed.png"), 620, 130, 360, 70));
-    EXPECT_TRUE(ShowsGoldTitle(shot("confirm.png"), 460, 290, 680, 70));
-    const PngImage menu2 = shot("menu2.png");
+    const PngImage level = Shot(run, "level.png");
+    EXPECT_FALSE(ShowsGoldTitle(level, 500, 120, 600, 110));
+    // Outside editor mode the level's debug-window groups are not drawn: none of their edges shows.
+    EXPECT_LT(VerticalBorderShare(level, 319, 40, 880), 0.1);
+    EXPECT_LT(VerticalBorderShare(level, 1280, 40, 880), 0.1);
+    EXPECT_LT(HorizontalBorderShare(level, 635, 340, 1260), 0.1);
+    EXPECT_LT(HorizontalBorderShare(level, 282, 1290, 1590), 0.1);
+    EXPECT_TRUE(ShowsGoldTitle(Shot(run, "pause.png"), 620, 130, 360, 70));
+    EXPECT_FALSE(ShowsGoldTitle(Shot(run, "resumed.png"), 620, 130, 360, 70));
+    EXPECT_TRUE(ShowsGoldTitle(Shot(run, "confirm.png"), 460, 290, 680, 70));
+    const PngImage menu2 = Shot(run, "menu2.png");
     EXPECT_TRUE(ShowsGoldTitle(menu2, 500, 120, 600, 110));
     EXPECT_FALSE(ShowsGoldTitle(menu2, 460, 290, 680, 70));
 }

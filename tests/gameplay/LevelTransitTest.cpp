@@ -172,26 +172,40 @@ TEST_F(LevelTransitTest, ATargetDoorThatIsMissingLeavesThePlayerWhereTheLevelPut
     }
 }
 
+// Level0's door leads into Level1 and Level1's first door back; Level1's last door ends the game in
+// the main menu.
 TEST_F(LevelTransitTest, TheGamesLevelsLeadIntoEachOtherThroughTheirDoors) {
     Model::Instance()->GetConfig().prefabDirectory = "Savefile/Prefabs/";
     const struct {
         const char* from;
+        int door;
         const char* to;
-    } trips[] = {{"SaveFile/Level0.xml", "SaveFile/Level1.xml"}, {"SaveFile/Level1.xml", "SaveFile/Level0.xml"}};
+        bool level;
+    } trips[] = {{"SaveFile/Level0.xml", 1, "SaveFile/Level1.xml", true},
+                 {"SaveFile/Level1.xml", 1, "SaveFile/Level0.xml", true},
+                 {"SaveFile/Level1.xml", 2, "SaveFile/MainMenu.xml", false}};
     for (const auto& trip : trips) {
         Global().levelChangeRequested = false;
         Global().doorId = -1;
         std::unique_ptr<Space> level = LoadFile(trip.from);
-        const auto& doors = level->GetEntityList().GetComponents(ComponentTypes::LevelTransit);
-        ASSERT_EQ(doors.size(), 1u) << trip.from;
-        static_cast<LevelTransitC*>(doors.front())->Transit();
+        LevelTransitC* used = nullptr;
+        for (Component* door : level->GetEntityList().GetComponents(ComponentTypes::LevelTransit)) {
+            auto* transit = static_cast<LevelTransitC*>(door);
+            used = transit->Door_ID == trip.door ? transit : used;
+        }
+        ASSERT_NE(used, nullptr) << trip.from << " has no door " << trip.door;
+        used->Transit();
         for (int step = 0; step < 300 && !Global().levelChangeRequested; ++step) {
             level->GetEntityList().UpdateEntities(EntityList::kStep);
         }
         ASSERT_TRUE(Global().levelChangeRequested) << trip.from;
         EXPECT_EQ(Global().nextSceneFile, trip.to) << trip.from;
         const int doorId = Global().doorId;
+        EXPECT_EQ(doorId, trip.door) << trip.from;
         level.reset();
+        if (!trip.level) {
+            continue;
+        }
 
         std::unique_ptr<Space> next = LoadFile(Global().nextSceneFile);
         const LevelTransitC* arrival = nullptr;

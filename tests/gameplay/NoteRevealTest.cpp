@@ -48,12 +48,13 @@ TEST(NoteReveal, WrapsOnlyAtSpacesOnceTheLineIsWideEnough) {
         Lines lines;
     };
     const Case cases[] = {
-        // Four letters of 10 px fill a 40 px line: the next space starts a line (and is kept at its front).
-        {"wraps at the space", "abcd efg", 40.0f, 10.0f, {"abcd", " efg"}},
-        {"a long word is never cut", "abcdefgh ij", 40.0f, 10.0f, {"abcdefgh", " ij"}},
+        // Four letters of 10 px fill a 40 px line: the next space starts a line, which shows from the
+        // word after it.
+        {"wraps at the space", "abcd efg", 40.0f, 10.0f, {"abcd", "efg"}},
+        {"a long word is never cut", "abcdefgh ij", 40.0f, 10.0f, {"abcdefgh", "ij"}},
         {"short enough stays on one line", "ab cd", 40.0f, 10.0f, {"ab cd"}},
         {"no letter width never wraps", "abcd efgh ijkl", 40.0f, 0.0f, {"abcd efgh ijkl"}},
-        {"every wide line wraps again", "abcd efgh ijkl", 40.0f, 10.0f, {"abcd", " efgh", " ijkl"}},
+        {"every wide line wraps again", "abcd efgh ijkl", 40.0f, 10.0f, {"abcd", "efgh", "ijkl"}},
     };
     for (const Case& c : cases) {
         NoteReveal reveal;

@@ -288,6 +288,34 @@ TEST_F(Notes, InteractWhileLettersAppearShowsThePageAndTheNextPressTurnsIt) {
     EXPECT_EQ(box.GetOwner()->GetComponent<MeshC>()->GetMesh().tint.w, 0.0f);
 }
 
+// A skip reveals the rest of a page at once, several display lines in one step: each stands a
+// line below the one before, in the text colour.
+TEST_F(Notes, ASkipOverSeveralLinesPutsEachInItsRow) {
+    ScopedLetterInterval interval(0.001f);
+    const std::string fields = Fields("floats", "<Letter_per_Seconds>25</Letter_per_Seconds><FontLength>20</FontLength>"
+                                                "<TextColorGreen>0.5</TextColorGreen>") +
+                               Fields("vec2ds", "<WrapPosition x=\"0.5\" y=\"0\"/><TextMargin x=\"0\" y=\"-20\"/>");
+    TextBoxLevel level(PlayerObject(TextBoxLevel::kPlayerCell) +
+                       TextBoxObject(TextBoxLevel::kBoxCell, "Sprites/gridbox.png", fields));
+    NotesC& box = Box(level);
+    box.SetLines({"one two three four five six seven eight nine ten eleven twelve"});
+    box.Open(OpenRequest(), true);
+    level.Frame(2);
+    level.Tap(TextBoxLevel::kInteractKey);
+    level.Frame();
+    ASSERT_TRUE(box.GetReveal().IsComplete());
+    ASSERT_GE(box.GetReveal().CurrentLine(), 2u);
+    const TextEntry& first = box.GetFont()->GetText(box.LineTextIds()[0]);
+    for (std::size_t i = 1; i <= box.GetReveal().CurrentLine(); ++i) {
+        const TextEntry& line = box.GetFont()->GetText(box.LineTextIds()[i]);
+        EXPECT_FLOAT_EQ(line.x, first.x) << i;
+        EXPECT_FLOAT_EQ(line.y, first.y - 20.0f * static_cast<float>(i)) << i;
+        EXPECT_EQ(line.color.g, first.color.g) << i;
+        EXPECT_EQ(line.color.a, 255) << i;
+    }
+    EXPECT_EQ(first.color.g, 127);
+}
+
 TEST_F(Notes, PressBeforeTheFirstLetterOrWithoutAControllerDoesNothing) {
     ScopedLetterInterval interval(0.001f);
     for (bool controller : {true, false}) {

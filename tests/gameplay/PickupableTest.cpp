@@ -469,8 +469,7 @@ protected:
             Frame();
         }
         Frames(5);
-        player->EnableControls();
-    }
+        }
 
     RigidBodyC& Ball() const { return *list->FindEntity("Ball")->GetComponent<RigidBodyC>(); }
 };

@@ -59,8 +59,13 @@ TEST_F(PlayerPickup, ReleasingAtAPickupWalksUpToItAndTakesIt) {
     // It stopped where the pickup's offset begins, facing it.
     EXPECT_GE(PlayerPosition().x, Object("Ball").GetTransform().position.x - player->Pickup_Offset);
     EXPECT_FALSE(player->IsFlipped());
-    // Reaching it leaves the controls off.
-    EXPECT_FALSE(player->AreControlsEnabled());
+    // The walk is over: the player has its controls back and walks on.
+    EXPECT_TRUE(player->AreControlsEnabled());
+    const float takenAt = PlayerPosition().x;
+    Hold(kKeyD, true);
+    Frames(20);
+    Hold(kKeyD, false);
+    EXPECT_GT(PlayerPosition().x, takenAt + 0.01f);
 }
 
 TEST_F(PlayerPickup, WithSomethingHeldAReleaseAtAnotherPickupOnlyDropsIt) {
@@ -68,7 +73,6 @@ TEST_F(PlayerPickup, WithSomethingHeldAReleaseAtAnotherPickupOnlyDropsIt) {
     Settle();
     TapInteract();
     ASSERT_LT(WalkUntilTaken(), 240);
-    player->EnableControls();
     Hold(kKeyD, true);
     for (int frame = 0; frame < 300 && !Pickup("Second").IsIndicating(); ++frame) {
         Frame();
@@ -92,12 +96,43 @@ TEST_F(PlayerPickup, ReleasingWithNothingTouchedDropsTheHeldPickup) {
     Settle();
     TapInteract();
     ASSERT_LT(WalkUntilTaken(), 240);
-    player->EnableControls();
     player->Flip();
     Frames(3);
     TapInteract();
     EXPECT_EQ(player->GetHeld(), nullptr);
     EXPECT_FLOAT_EQ(Object("Ball").GetComponent<RigidBodyC>()->Position.x, PlayerPosition().x);
+}
+
+// Walks that end without the pickup in the hands give the controls back as well.
+TEST_F(PlayerPickup, AWalkThatCannotEndWithThePickupGivesTheControlsBack) {
+    // Gone while the player walks to it.
+    Load(kFacingRight, PickupAt(63, "Ball"));
+    Settle();
+    TapInteract();
+    ASSERT_FALSE(player->AreControlsEnabled());
+    Object("Ball").Destroy();
+    Frames(3);
+    EXPECT_TRUE(player->AreControlsEnabled());
+    EXPECT_EQ(player->GetHeld(), nullptr);
+    EXPECT_FALSE(player->IsWalking());
+    EXPECT_EQ(animator->GetCurrentState(), Idle);
+    EXPECT_FALSE(LoopPlaying(kWalkLoop));
+
+    // Behind a wall the player cannot pass: it gives up within a second of pressing against it.
+    Load(kFacingRight, PickupAt(63, "Far") + Gridbox(62, 34, Body(1, 8, 0)));
+    Settle();
+    TapInteract();
+    ASSERT_FALSE(player->AreControlsEnabled());
+    int frames = 0;
+    while (!player->AreControlsEnabled() && frames < 240) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_TRUE(player->AreControlsEnabled());
+    EXPECT_LT(frames, 60);
+    EXPECT_LT(PlayerPosition().x, Object("Far").GetTransform().position.x - 0.03f);
+    EXPECT_EQ(player->GetHeld(), nullptr);
+    EXPECT_EQ(Model::Instance()->GetGlobalState().GetGlobalVariable("Reached"), 0.0f);
 }
 
 } // namespace

@@ -171,7 +171,6 @@ TEST_F(PlayerThrow, AHeldPickupIsThrownWithoutUsingACharge) {
         ++frames;
     }
     ASSERT_EQ(player->GetHeld(), list->FindEntity("Ball"));
-    player->EnableControls();
     SetStick(true, -20000, 16000);
     Frame();
     ASSERT_TRUE(player->IsAiming());

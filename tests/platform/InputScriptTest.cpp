@@ -123,6 +123,10 @@ TEST(ScriptPlayer, AppliesEachFrameOnceToEventsAndDevices) {
     EXPECT_EQ(devices.CursorX(), 10);
     EXPECT_EQ(devices.CursorY(), 20);
     EXPECT_TRUE(devices.IsCursorScripted());
+    // The real pointer, reported when another window over the display goes, does not move it.
+    devices.SetCursor(700, 400, false);
+    EXPECT_EQ(devices.CursorX(), 10);
+    EXPECT_EQ(devices.CursorY(), 20);
     player.ApplyFrame(1, events, devices);
     player.ApplyFrame(2, events, devices);
     player.ApplyFrame(3, events, devices);

@@ -55,6 +55,18 @@ TEST_F(PlatformWindowTest, OpensA33CompatibilityContext) {
     EXPECT_EQ(height, 200);
 }
 
+TEST_F(PlatformWindowTest, ClosingAWindowThatNeverOpenedLeavesTheOpenOneItsDisplay) {
+    {
+        PlatformWindow never;
+        never.Close();
+    }
+    EXPECT_NE(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+    EXPECT_TRUE(window.IsOpen());
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFinish();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST_F(PlatformWindowTest, WindowNameAndClassAreTheTitle) {
     for (const char* command : {"xdotool search --name '^Kestrune_Window_platform_test$'",
                                 "xdotool search --classname '^Kestrune_Window_platform_test$'"}) {

@@ -75,4 +75,22 @@ TEST_F(TextTest, FloatingNoticesSlideAndExpire)
     notices.Add("three");
     notices.Update(0.2f);
     EXPECT_EQ(notices.Count(), 1u);
+    notices.Clear();
+    EXPECT_EQ(notices.Count(), 0u);
+}
+
+// A notice posted while an earlier one still covers the start of the line goes one line down; once
+// the earlier one has slid on, the first line is free again.
+TEST_F(TextTest, FloatingNoticesPostedTogetherDoNotOverlap)
+{
+    FloatingTextList notices("Fonts/AdobeGothicStd-Bold.otf");
+    const TextEntry& cheat = notices.Add("CHEAT ACTIVATED!");
+    const float firstLine = cheat.y;
+    notices.Update(1.0f / 60.0f);
+    const TextEntry& god = notices.Add("CHEATER: God Mode has been activated");
+    EXPECT_FLOAT_EQ(god.y, firstLine - 30.0f);
+    EXPECT_FLOAT_EQ(notices.Add("CHEATER: Player has gained x2 speed!").y, firstLine - 60.0f);
+    for (int i = 0; i < 60; ++i)
+        notices.Update(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(notices.Add("CHEAT DEACTIVATED!").y, firstLine);
 }

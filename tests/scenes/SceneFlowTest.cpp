@@ -210,6 +210,8 @@ TEST_F(SceneFlow, SplashMenuLoadingLevelPauseOverlaysRestartMenuEnd) {
     script.steps = {
         {MenuShown, 10, [&](SceneLoader*) {
              Shot(Path("menu.png"));
+             // A notice still on screen goes with the scene: the loading screen's corner stays dark.
+             Model::Instance()->PostFloatingText("CHEAT ACTIVATED!");
              Request("SaveFile/Level0.xml");
          }},
         {[](SceneLoader* s) { return dynamic_cast<LoadingScene*>(s) != nullptr; }, 1, [&](SceneLoader* s) {
