@@ -25,6 +25,7 @@
 #include "world/GridboxNumber.h"
 #include "world/IdentifierC.h"
 #include "world/LevelSettings.h"
+#include "world/ReadingFile.h"
 #include "world/SavedValues.h"
 #include "world/SceneLoader.h"
 #include "world/TransformC.h"
@@ -62,8 +63,9 @@ int TileCount(float& cells, const char* axis, const Entity& entity) {
     if (const std::optional<int> count = TruncatedInt(cells)) {
         return *count;
     }
-    Log().Log(true, 1, "Rigidbody Hitbox_Size ", axis, " of \"", entity.name, "\" is no size a body can have (",
-              cells, "): 1 tile is used.");
+    const std::string* file = ReadingFile::Current();
+    Log().Log(true, 1, file != nullptr ? *file + ": " : "", "Gridbox ", entity.id, " > Rigidbody Hitbox_Size ", axis,
+              " of \"", entity.name, "\" is no size a body can have (", cells, "): 1 tile is used.");
     cells = 1.0f;
     return 1;
 }

@@ -175,16 +175,17 @@ TEST_F(MalformedFiles, LevelsLoadAndRunWithTheFaultNamedAndTheOtherObjectsKept) 
          nullptr},
         {"speed not a number", Victim("<Light><floats><Size_Speed>nan</Size_Speed></floats></Light>"),
          {{file + victim + "Light > floats > Size_Speed: \"nan\"" + refused}}, nullptr},
-        {"hitbox of 1e30 tiles", Victim(Body({1e30f, 1.0f, 0.0f})), {{"Rigidbody Hitbox_Size x of"}}, nullptr},
+        {"hitbox of 1e30 tiles", Victim(Body({1e30f, 1.0f, 0.0f})), {{file + victim + "Rigidbody Hitbox_Size x of \"\" is no size a body can have (1e+30): 1 tile is used."}}, nullptr},
         {"64 static bodies covering the world", Repeated(64, Body({1000.0f, 1000.0f, 0.0f})), {}, nullptr},
         {"every sprite 1e30 tiles wide", Repeated(300, "<Mesh><vec2ds><Size x=\"1e30\" y=\"1e30\"/></vec2ds></Mesh>"),
          {{"Mesh Size 1e+30 x 1e+30 tiles is larger than any level (1000 tiles a side): 1 x 1 is used.", 300}},
          nullptr},
         {"grid numbers that are no whole numbers", "<Gridbox Number=\"1e30\"/><Gridbox Number=\"12abc\"/>",
-         {{"Object id too big for grid! (Number \"1e30\")"}, {"Object id too big for grid! (Number \"12abc\")"}},
+         {{file + "Object id too big for grid! (Number \"1e30\")"},
+          {file + "Object id too big for grid! (Number \"12abc\")"}},
          nullptr},
         {"a component that does not exist", Victim("<Rigidbodyy/>"),
-         {{"Component name(Rigidbodyy) does not exist in the library!"}}, nullptr},
+         {{file + "Component name(Rigidbodyy) does not exist in the library!"}}, nullptr},
     };
     for (const LevelCase& c : cases) {
         SCOPED_TRACE(c.name);
