@@ -13,11 +13,8 @@ bool KeepSpriteScale(Vector2D& scale, const std::string& what) {
         return true;
     }
     std::ostringstream line;
-    if (const std::string* file = ReadingFile::Current()) {
-        line << *file << ": ";
-    }
-    line << what << " " << scale.x << " x " << scale.y << " tiles is larger than any level (" << kMaxGridSide
-         << " tiles a side): 1 x 1 is used.";
+    line << ReadingFile::Prefix() << what << " " << scale.x << " x " << scale.y << " tiles is larger than any level ("
+         << kMaxGridSide << " tiles a side): 1 x 1 is used.";
     RenderLog(1, line.str());
     scale = Vector2D(1.0f, 1.0f);
     return false;

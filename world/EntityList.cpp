@@ -63,8 +63,7 @@ int TileCount(float& cells, const char* axis, const Entity& entity) {
     if (const std::optional<int> count = TruncatedInt(cells)) {
         return *count;
     }
-    const std::string* file = ReadingFile::Current();
-    Log().Log(true, 1, file != nullptr ? *file + ": " : "", "Gridbox ", entity.id, " > Rigidbody Hitbox_Size ", axis,
+    Log().Log(true, 1, ReadingFile::Prefix(), "Gridbox ", entity.id, " > Rigidbody Hitbox_Size ", axis,
               " of \"", entity.name, "\" is no size a body can have (", cells, "): 1 tile is used.");
     cells = 1.0f;
     return 1;

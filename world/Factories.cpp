@@ -219,8 +219,7 @@ std::unique_ptr<Object> CreateFrom(const Map& map, int type, const char* kind) {
 }
 
 void LogUnknownName(const char* kind, std::string_view name) {
-    const std::string* file = ReadingFile::Current();
-    Model::Instance()->GetLogger().Log(true, 1, file != nullptr ? *file + ": " : "", kind, " name(", std::string(name),
+    Model::Instance()->GetLogger().Log(true, 1, ReadingFile::Prefix(), kind, " name(", std::string(name),
                                        ") does not exist in the library!");
 }
 

@@ -8,8 +8,7 @@
 
 std::optional<int> ReadGridboxNumber(const tinyxml2::XMLElement& gridbox, long long cells) {
     Logger& log = Model::Instance()->GetLogger();
-    const std::string* file = ReadingFile::Current();
-    const std::string place = file != nullptr ? *file + ": " : "";
+    const std::string place = ReadingFile::Prefix();
     const char* number = gridbox.Attribute("Number");
     if (number == nullptr) {
         if (cells > 0) {

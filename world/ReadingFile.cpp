@@ -34,7 +34,7 @@ ReadingFile::ReadingFile(std::string path) : path_(std::move(path)), outer_(Inne
 
 ReadingFile::~ReadingFile() { Innermost() = outer_; }
 
-const std::string* ReadingFile::Current() { return Innermost() != nullptr ? &Innermost()->path_ : nullptr; }
+std::string ReadingFile::Prefix() { return Innermost() != nullptr ? Innermost()->path_ + ": " : ""; }
 
 std::string DescribeFieldPlace(const tinyxml2::XMLElement& element, const char* attribute) {
     std::vector<const tinyxml2::XMLElement*> chain;
@@ -45,10 +45,7 @@ std::string DescribeFieldPlace(const tinyxml2::XMLElement& element, const char* 
     if (chain.size() > 1 && std::strcmp(chain.back()->Name(), "Root") == 0) {
         chain.pop_back();
     }
-    std::string place;
-    if (const std::string* file = ReadingFile::Current()) {
-        place = *file + ": ";
-    }
+    std::string place = ReadingFile::Prefix();
     for (auto at = chain.rbegin(); at != chain.rend(); ++at) {
         place += (at == chain.rbegin() ? "" : " > ") + Describe(**at);
     }

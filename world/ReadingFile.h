@@ -15,8 +15,8 @@ public:
     ReadingFile(const ReadingFile&) = delete;
     ReadingFile& operator=(const ReadingFile&) = delete;
 
-    // The innermost file being read; null when none is.
-    static const std::string* Current();
+    // The innermost file being read followed by ": ", to start a log line with; empty when none is.
+    static std::string Prefix();
 
 private:
     std::string path_;
