@@ -61,7 +61,9 @@ int main(int argc, char** argv) {
     } catch (...) {
         return Abort("Unknown exception");
     }
+    // A game that could not go on (its first scene did not load) ends with a failure status.
+    const int status = model->GetGameStateManager().EndedInFailure() ? 1 : 0;
     ShutdownEngine();
     EngineConfiguration::Release();
-    return 0;
+    return status;
 }

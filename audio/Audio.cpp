@@ -5,24 +5,32 @@
 #include "world/SoundStruct.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
 constexpr int kChannels = 512;
 
-AudioResult Report(AudioResult result, const char* file, int line)
+// The audio layer's own line on standard output, then the engine log's, which names the sound file
+// the call was about when there is one.
+AudioResult Report(AudioResult result, const char* file, int line, const std::string& sound = std::string())
 {
     if (result != AudioResult::Ok) {
         std::printf("%s(%d): AUDIO ERROR %d - %s\n", file, line, static_cast<int>(result), AudioResultText(result));
         std::fflush(stdout);
+        Model::Instance()->GetLogger().Log(true, 1, "AUDIO ERROR ", static_cast<int>(result), " - ",
+                                           AudioResultText(result),
+                                           sound.empty() ? std::string() : " (sound file \"" + sound + "\")");
     }
     return result;
 }
 
 } // namespace
 
-// Prints a failed layer call with the place it was made from; the caller goes on.
+// Reports a failed layer call with the place it was made from; the caller goes on.
 #define AUDIO_REPORT(call) Report((call), __FILE__, __LINE__)
+// The same for a call about one sound file.
+#define AUDIO_REPORT_FOR(call, sound) Report((call), __FILE__, __LINE__, (sound))
 
 Audio::Audio()
 {
@@ -99,7 +107,7 @@ void Audio::StopLSFX(const std::string& name)
     if (!entry)
         return;
     for (AudioChannel channel : Playing(*entry))
-        AUDIO_REPORT(system_.Stop(channel));
+        AUDIO_REPORT_FOR(system_.Stop(channel), name);
     entry->channels.clear();
 }
 
@@ -109,7 +117,7 @@ void Audio::PauseLSFX(const std::string& name, bool paused)
     if (!entry)
         return;
     for (AudioChannel channel : Playing(*entry))
-        AUDIO_REPORT(system_.SetPaused(channel, paused));
+        AUDIO_REPORT_FOR(system_.SetPaused(channel, paused), name);
 }
 
 void Audio::PauseAll()
@@ -147,7 +155,7 @@ void Audio::PlayFileOnce(const std::string& path, float volume)
     if (!sound || !sfx_.group)
         return;
     AudioChannel channel;
-    AUDIO_REPORT(system_.PlaySound(sound, sfx_.group, &channel));
+    AUDIO_REPORT_FOR(system_.PlaySound(sound, sfx_.group, &channel), path);
     if (!tracked_.empty())
         tracked_.front() = channel;
 }
@@ -218,7 +226,7 @@ AudioSound* Audio::CreateSound(const std::string& name, bool looping)
         return nullptr;
     }
     AudioSound* sound = nullptr;
-    AUDIO_REPORT(system_.CreateSound(path, looping, &sound));
+    AUDIO_REPORT_FOR(system_.CreateSound(path, looping, &sound), name);
     return sound;
 }
 
@@ -229,9 +237,9 @@ void Audio::Play(SoundGroup& group, const std::string& name)
         return;
     Playing(*entry);
     AudioChannel channel;
-    if (AUDIO_REPORT(system_.PlaySound(entry->sound, group.group, &channel)) != AudioResult::Ok)
+    if (AUDIO_REPORT_FOR(system_.PlaySound(entry->sound, group.group, &channel), name) != AudioResult::Ok)
         return;
-    AUDIO_REPORT(system_.SetVolume(channel, entry->volume));
+    AUDIO_REPORT_FOR(system_.SetVolume(channel, entry->volume), name);
     entry->channels.push_back(channel);
 }
 
@@ -246,7 +254,7 @@ void Audio::SetVolume(SoundGroup& group, float volume, const std::string& name)
     if (!entry)
         return;
     for (AudioChannel channel : Playing(*entry))
-        AUDIO_REPORT(system_.SetVolume(channel, volume));
+        AUDIO_REPORT_FOR(system_.SetVolume(channel, volume), name);
 }
 
 float Audio::GetVolume(SoundGroup& group, const std::string& name)
@@ -260,7 +268,7 @@ float Audio::GetVolume(SoundGroup& group, const std::string& name)
     SoundEntry* entry = Find(group, name);
     if (!entry || Playing(*entry).empty())
         return 0.0f;
-    AUDIO_REPORT(system_.GetVolume(entry->channels.back(), &volume));
+    AUDIO_REPORT_FOR(system_.GetVolume(entry->channels.back(), &volume), name);
     return volume;
 }
 
@@ -281,7 +289,7 @@ void Audio::Unload(SoundGroup& group)
 {
     for (auto& named : group.entries)
         if (named.second.sound)
-            AUDIO_REPORT(system_.ReleaseSound(named.second.sound));
+            AUDIO_REPORT_FOR(system_.ReleaseSound(named.second.sound), named.first);
     group.entries.clear();
 }
 

@@ -9,6 +9,8 @@
 #include "events/Event.h"
 #include "world/Component.h"
 #include "world/FieldGroups.h"
+#include "world/ReadingFile.h"
+#include "world/XmlError.h"
 #include "world/XmlFile.h"
 
 namespace {
@@ -81,6 +83,7 @@ void ConfigData::SetContextComponent(std::unique_ptr<Component> component) {
 
 void ConfigData::Load() {
     Logger& log = Model::Instance()->GetLogger();
+    const ReadingFile reading(filePath_);
     tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
     const tinyxml2::XMLError result = document.LoadFile(filePath_.c_str());
     if (result == tinyxml2::XML_ERROR_EMPTY_DOCUMENT) {
@@ -89,13 +92,12 @@ void ConfigData::Load() {
     }
     if (result == tinyxml2::XML_ERROR_FILE_NOT_FOUND || result == tinyxml2::XML_ERROR_FILE_COULD_NOT_BE_OPENED ||
         result == tinyxml2::XML_ERROR_FILE_READ_ERROR) {
-        log.Log(true, kError, "Error loading xml: ", static_cast<int>(result));
+        log.Log(true, kError, "Error loading xml: ", DescribeXmlError(document));
         FatalError("Could not find Config file!");
     }
     if (result != tinyxml2::XML_SUCCESS) {
-        log.Log(true, kError, "Error loading xml: ", static_cast<int>(result));
-        log.Log(true, kError, "Config file " + filePath_ + " is not well-formed (", document.ErrorStr(),
-                "); the defaults are used and the file is left as it is.");
+        log.Log(true, kError, "Config file " + filePath_ + " is not well-formed: ", DescribeXmlError(document),
+                "; the defaults are used and the file is left as it is.");
         return;
     }
     // The first element is the root: a declaration or comment before it is no reason to lose the file.
@@ -142,8 +144,9 @@ bool ConfigData::Save() {
     privateMembers.Save(document, editorPart);
     config->InsertEndChild(editorPart);
     root->InsertEndChild(config);
-    if (!SaveXmlDocument(document, filePath_)) {
-        log.Log(true, kError, "Could not save config file " + filePath_);
+    std::string why;
+    if (!SaveXmlDocument(document, filePath_, &why)) {
+        log.Alert("Could not save config file " + filePath_ + " (" + why + "): the settings of this run are lost.");
         return false;
     }
     return true;

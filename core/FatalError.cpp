@@ -7,6 +7,6 @@
 void FatalError(const std::string& message) {
     Logger& log = Model::Instance()->GetLogger();
     log.Log(true, 1, message);
-    log.WriteFile();
+    log.Close();
     std::exit(1);
 }

@@ -2,6 +2,6 @@
 
 #include <string>
 
-// Logs message as an error, writes the log file and ends the process with exit code 1, without the
+// Logs message as an error, closes the log file and ends the process with exit code 1, without the
 // engine's shutdown (nothing else is saved).
 [[noreturn]] void FatalError(const std::string& message);

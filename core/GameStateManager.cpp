@@ -1,5 +1,6 @@
 #include "core/GameStateManager.h"
 
+#include <exception>
 #include <utility>
 
 GameStateManager::~GameStateManager() = default;
@@ -15,14 +16,28 @@ void GameStateManager::ChangeState(std::unique_ptr<GameState> state) { Record(Re
 
 void GameStateManager::PopState() { request_ = Request::Pop; }
 
+void GameStateManager::EndGame(bool failed) {
+    pending_.reset();
+    request_ = Request::End;
+    failed_ = failed_ || failed;
+}
+
 void GameStateManager::CancelRequest() {
     request_ = Request::None;
     pending_.reset();
 }
 
 void GameStateManager::RemoveTop() {
-    stack_.back()->Cleanup();
+    std::exception_ptr failure;
+    try {
+        stack_.back()->Cleanup();
+    } catch (...) {
+        failure = std::current_exception();
+    }
     stack_.pop_back();
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
 }
 
 void GameStateManager::ApplyRequest() {
@@ -67,6 +82,11 @@ void GameStateManager::ApplyRequest() {
         resumeTop = !stack_.empty();
         running_ = running_ && resumeTop;
         break;
+    case Request::End:
+        running_ = false;
+        request_ = Request::None;
+        ClearAll();
+        return;
     }
     // Cleared before Init and Resume so that a request they make is kept for the next frame.
     request_ = Request::None;
@@ -103,7 +123,17 @@ bool GameStateManager::IsTopSceneKind(const GameState* state, int kind) {
 }
 
 void GameStateManager::ClearAll() {
+    std::exception_ptr failure;
     while (!stack_.empty()) {
-        RemoveTop();
+        try {
+            RemoveTop();
+        } catch (...) {
+            if (!failure) {
+                failure = std::current_exception();
+            }
+        }
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
     }
 }

@@ -24,6 +24,10 @@ public:
     void PushState(std::unique_ptr<GameState> state);
     void ChangeState(std::unique_ptr<GameState> state);
     void PopState();
+    // Ends the game at the next frame: every state is cleaned up and deleted and the stack stops
+    // running. A failed end gives the program a failure exit status.
+    void EndGame(bool failed);
+    bool EndedInFailure() const { return failed_; }
     void ApplyRequest();
     // Forgets the pending request, deleting a state that was requested but never pushed.
     void CancelRequest();
@@ -35,21 +39,25 @@ public:
     void Draw();
 
     GameState* GetCurrentState() const;
+    std::size_t Depth() const { return stack_.size(); }
     bool IsRunning() const { return running_; }
     static bool IsTopSceneKind(const GameState* state, int kind);
 
-    // Cleanup and delete every state, top first.
+    // Cleanup and delete every state, top first. A Cleanup that throws still has its state deleted and
+    // the states below cleaned up; the first exception is thrown again at the end.
     void ClearAll();
 
 private:
-    enum class Request { None, Push, Change, Pop };
+    enum class Request { None, Push, Change, Pop, End };
 
     void Record(Request request, std::unique_ptr<GameState> state);
+    // Cleanup, then delete; the state is deleted also when its Cleanup throws.
     void RemoveTop();
 
     std::deque<std::unique_ptr<GameState>> stack_;
     bool running_ = true;
     bool rebuild_ = false;
+    bool failed_ = false;
     Request request_ = Request::None;
     std::unique_ptr<GameState> pending_;
 };

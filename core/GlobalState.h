@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ public:
     void StepCrossFade(float dt, MusicOutput* output, std::string_view missing);
 
     std::string nextSceneFile;
+    // The scene to go back to when the next one does not load: empty for the main menu, else the
+    // level file; nothing until a scene has loaded.
+    std::optional<std::string> lastLoadedScene;
     std::string editorLevelPath;
     std::string exitRequest;
     MusicCrossFade crossFade;

@@ -9,6 +9,9 @@ struct LevelGridSize {
     float rows = 80.0f;
 };
 
+// The most tiles a level grid has on a side; nothing in a level is larger.
+inline constexpr int kMaxGridSide = 1000;
+
 inline constexpr float kTileWidth = 0.01459f;
 inline constexpr float kTileHeight = 0.025f;
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "core/GamePath.h"
+#include "core/ReplaceFile.h"
 
 namespace fs = std::filesystem;
 
@@ -86,16 +86,12 @@ std::string LevelStats::FreeFileName(const std::string& folder) {
     return name;
 }
 
-std::string LevelStats::Write(const std::string& folder) {
+std::string LevelStats::Write(const std::string& folder, std::string* why) {
     std::error_code error;
     fs::create_directories(ResolveGamePath(folder), error);
     std::string path = FreeFileName(folder);
-    {
-        std::ofstream file(path, std::ios::trunc);
-        file << FileText();
-        if (!file) {
-            path.clear();
-        }
+    if (!WriteFileReplacing(path, FileText(), why)) {
+        path.clear();
     }
     Prune(folder);
     return path;

@@ -17,9 +17,10 @@ public:
     void Scan(const std::string& folder);
     // Adds a scene's record into the first listed record whose name contains the scene file's name.
     void Merge(const LevelStatRecord& record);
-    // Writes a new statistics file into the folder (created when missing), then prunes the folder. Answers
-    // the path written, empty when the file could not be written.
-    std::string Write(const std::string& folder);
+    // Writes a new statistics file into the folder (created when missing) through a temporary file
+    // and a rename, then prunes the folder. Answers the path written, empty when the file could not
+    // be written (why tells the reason when given).
+    std::string Write(const std::string& folder, std::string* why = nullptr);
     // Removes the statistics file with the oldest write time when the folder holds more than
     // kKeptFiles of them; other files are never touched.
     void Prune(const std::string& folder);

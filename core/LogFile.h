@@ -3,7 +3,12 @@
 #include <string>
 #include <vector>
 
-// Lines written to <folder><file name> in the log-file layout (DATE line, banners) when destroyed.
+// The log-file layout: "DATE: " and the local time, the start banner, the lines as they are, the
+// end banner.
+std::string LogFileHeader();
+std::string LogFileFooter();
+
+// Lines written to <folder><file name> in the log-file layout when destroyed.
 class LogFile {
 public:
     LogFile(std::string folder, std::string fileName);

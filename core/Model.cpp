@@ -13,11 +13,33 @@
 #include "world/SceneMusic.h"
 #include "world/SplashScreen.h"
 
+#include <cstdio>
+#include <exception>
 #include <new>
 
 namespace {
 
 constexpr int kEnterKey = 13;
+
+// A shutdown step that throws is logged and the next step runs: no exception leaves the engine's
+// destructor, so the files of a run that ends on an exception are still written.
+template <typename Work>
+void ShutdownStep(Logger& logger, const char* step, Work&& work) noexcept {
+    const char* what = nullptr;
+    try {
+        work();
+        return;
+    } catch (const std::exception& error) {
+        what = error.what();
+    } catch (...) {
+        what = "unknown exception";
+    }
+    try {
+        logger.Log(true, 4, step, " failed at shutdown: ", what);
+    } catch (...) {
+        std::fprintf(stderr, "%s failed at shutdown: %s\n", step, what);
+    }
+}
 
 template <typename Work>
 void Timed(std::uint64_t& bucket, Work&& work) {
@@ -68,14 +90,22 @@ Model::Model() : frameClock_(IsHeadlessRun()), consoleLog_(std::make_unique<Cons
 }
 
 Model::~Model() {
-    stateManager_.ClearAll();
+    ShutdownStep(logger_, "Cleaning up the game states", [this] { stateManager_.ClearAll(); });
     // A state requested in the last frame is deleted while everything it may touch still exists.
-    stateManager_.CancelRequest();
+    ShutdownStep(logger_, "Deleting the requested game state", [this] { stateManager_.CancelRequest(); });
     // After the clean-up, which hands over the statistics of the scenes still running.
-    levelStats_.Write(LevelStats::kStatsFolder);
-    config_.Save();
+    ShutdownStep(logger_, "Writing the level statistics", [this] { WriteLevelStats(); });
+    ShutdownStep(logger_, "Saving the configuration", [this] { config_.Save(); });
     // States use the GUI in their clean-up, so it goes after them.
-    gui_.Shutdown();
+    ShutdownStep(logger_, "Shutting the GUI down", [this] { gui_.Shutdown(); });
+}
+
+void Model::WriteLevelStats() {
+    std::string why;
+    if (levelStats_.Write(LevelStats::kStatsFolder, &why).empty()) {
+        logger_.Alert(std::string("Could not write the level statistics into ") + LevelStats::kStatsFolder + " (" +
+                      why + ").");
+    }
 }
 
 void Model::Open() {

@@ -97,6 +97,8 @@ private:
     void FeedWheel();
     // One step of a pending music cross-fade, driving the current scene's music.
     void StepMusicCrossFade();
+    // At shutdown; a file that cannot be written is told in the log and on standard error.
+    void WriteLevelStats();
 
     static Model* instance_;
 

@@ -7,6 +7,7 @@
 #include "editor/Editor.h"
 #include "editor/EditorObject.h"
 #include "world/Component.h"
+#include "world/ReadingFile.h"
 #include "world/XmlFile.h"
 
 namespace {
@@ -53,6 +54,7 @@ const tinyxml2::XMLElement* LevelRoot(const tinyxml2::XMLDocument& document) {
 } // namespace
 
 bool Editor::LoadLevel(const std::string& path) {
+    const ReadingFile reading(path);
     tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
     const tinyxml2::XMLError error = document.LoadFile(ResolveGamePath(path).c_str());
     if (error != tinyxml2::XML_SUCCESS) {

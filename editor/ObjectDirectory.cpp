@@ -19,7 +19,7 @@
 #include "world/Component.h"
 #include "world/ComponentLists.h"
 #include "world/Factories.h"
-#include "world/FieldNumbers.h"
+#include "world/GridboxNumber.h"
 
 namespace {
 
@@ -463,18 +463,11 @@ void ObjectDirectory::WriteObject(tinyxml2::XMLDocument& document, tinyxml2::XML
 
 void ObjectDirectory::ReadObjects(const tinyxml2::XMLElement* first) {
     for (const tinyxml2::XMLElement* element = first; element != nullptr; element = element->NextSiblingElement()) {
-        int index = 0;
-        if (const char* number = element->Attribute("Number")) {
-            const std::optional<int> parsed = ParseStrictInt(number);
-            if (!parsed || *parsed < 0 || *parsed >= CellCount()) {
-                Log().Log(true, 1, "Object id too big for grid! (Number \"", number, "\")");
-                continue;
-            }
-            index = *parsed;
-        } else if (CellCount() == 0) {
-            Log().Log(true, 1, "Object id too big for grid!");
+        const std::optional<int> number = ReadGridboxNumber(*element, CellCount());
+        if (!number) {
             continue;
         }
+        const int index = *number;
         EditorObject& cell = Cell(index);
         if (cell.GetOwner() != nullptr) {
             Log().Log(true, 1, "Object ", index, " skipped: its cell is already taken by object ",

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/LevelGrid.h"
 #include "core/Vector2D.h"
 #include "render/Mesh.h"
 
@@ -20,7 +21,7 @@ struct CarriedObject;
 class ObjectDirectory {
 public:
     // Largest grid side and cell count the editor builds.
-    static constexpr int kMaxSide = 1000;
+    static constexpr int kMaxSide = kMaxGridSide;
     static constexpr int kMaxCells = 250000;
 
     ObjectDirectory();

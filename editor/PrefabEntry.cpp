@@ -12,6 +12,8 @@
 #include "world/ComponentLists.h"
 #include "world/Factories.h"
 #include "world/TransformC.h"
+#include "world/ReadingFile.h"
+#include "world/XmlError.h"
 
 namespace {
 
@@ -56,10 +58,11 @@ PrefabEntry& PrefabEntry::operator=(PrefabEntry&& other) noexcept {
 PrefabEntry::~PrefabEntry() = default;
 
 void PrefabEntry::Read(const std::string& path) {
+    const ReadingFile reading(path);
     tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
     const tinyxml2::XMLError error = document.LoadFile(ResolveGamePath(path).c_str());
     if (error != tinyxml2::XML_SUCCESS) {
-        Log().Log(true, 1, "Error loading xml from ", path, ": ", static_cast<int>(error));
+        Log().Log(true, 1, "Error loading xml from ", path, ": ", DescribeXmlError(document));
         return;
     }
     const tinyxml2::XMLElement* root = document.FirstChildElement();

@@ -1,5 +1,6 @@
 #include "events/SettingsEvent.h"
 
+#include "core/EnumNotFound.h"
 #include "core/Model.h"
 #include "gameplay/ButtonC.h"
 #include "render/Graphics.h"
@@ -16,7 +17,7 @@ SettingsEvent::Setting SettingsEvent::FindSetting() const {
     Logger& log = Model::Instance()->GetLogger();
     const auto found = settings_.IdsByName().find(Settings_Type);
     if (found == settings_.IdsByName().end()) {
-        log.Log(true, 1, "ENUM not found!");
+        LogEnumNotFound(Settings_Type, "Button_Settings_Event Settings_Type");
         log.Log(true, 1, "Please ensure that you have keyed in the correct type!");
         return Unknown;
     }

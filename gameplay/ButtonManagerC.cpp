@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/SoundC.h"
+#include "core/EnumNotFound.h"
 #include "core/Model.h"
 #include "gameplay/ButtonC.h"
 #include "render/MeshC.h"
@@ -113,7 +114,7 @@ void ButtonManagerC::Initialize() {
         }
     }
     if (menus_.IdsByName().count(Assigned_Scene) == 0) {
-        Model::Instance()->GetLogger().Log(true, 1, "ENUM not found!");
+        LogEnumNotFound(Assigned_Scene, "ButtonManager Assigned_Scene");
     }
     RunEvents(Initialize_Events);
 }

@@ -2,6 +2,7 @@
 
 #include "core/EnumTable.h"
 #include "core/Input.h"
+#include "core/EnumNotFound.h"
 #include "core/Model.h"
 #include "platform/GamePadState.h"
 #include "platform/KeyNames.h"
@@ -38,12 +39,12 @@ const EnumTable& PadNames() {
 
 // The codes of the names, in order. An unknown name is logged and binds nothing: as a gamepad
 // button its code 0 would be the d-pad's up.
-std::vector<int> Resolve(const std::vector<std::string>& names, const EnumTable& table) {
+std::vector<int> Resolve(const std::vector<std::string>& names, const EnumTable& table, const std::string& field) {
     std::vector<int> codes;
     for (const std::string& name : names) {
         const auto found = table.IdsByName().find(name);
         if (found == table.IdsByName().end()) {
-            Model::Instance()->GetLogger().Log(true, 1, "ENUM not found!");
+            LogEnumNotFound(name, field);
             continue;
         }
         codes.push_back(found->second);
@@ -102,9 +103,10 @@ ControllerC::ControllerC() : input_(&Model::Instance()->GetInput()) {
 ControllerC::~ControllerC() = default;
 
 void ControllerC::Initialize() {
-    for (Binding& binding : bindings_) {
-        binding.keys = Resolve(binding.keyNames, KeyNames());
-        binding.buttons = Resolve(binding.padNames, PadNames());
+    for (int action = 0; action < kActionCount; ++action) {
+        Binding& binding = bindings_[action];
+        binding.keys = Resolve(binding.keyNames, KeyNames(), std::string(kActionNames[action]) + "_Key");
+        binding.buttons = Resolve(binding.padNames, PadNames(), std::string(kActionNames[action]) + "_GamePad");
     }
 }
 

@@ -8,6 +8,8 @@
 #include "render/MeshC.h"
 #include "world/Entity.h"
 #include "world/TransformC.h"
+#include "world/ReadingFile.h"
+#include "world/XmlError.h"
 
 namespace {
 
@@ -27,33 +29,34 @@ CreatorC::~CreatorC() = default;
 
 void CreatorC::Initialize() {
     // The list adopting a clone initialises it again: the templates are read afresh, not twice.
+    // Every file is tried and each failure logged; a file that does not load leaves its template
+    // empty, so the later names keep their indices.
     templates_.clear();
     for (const std::string& name : Objects) {
-        if (!LoadTemplate(name)) {
-            break;
-        }
+        LoadTemplate(name);
     }
 }
 
-bool CreatorC::LoadTemplate(const std::string& name) {
+void CreatorC::LoadTemplate(const std::string& name) {
     const std::string path = Model::Instance()->GetConfig().prefabDirectory + "/" + name + ".xml";
     templates_.push_back(std::make_unique<Entity>());
     Entity& prefab = *templates_.back();
     const std::string resolved = ResolveGamePath(path);
     if (!IsInsideGameFolder(resolved)) {
         Log().Log(true, kError, "Prefab file outside the game folder refused: ", path);
-        return false;
+        return;
     }
+    const ReadingFile reading(path);
     tinyxml2::XMLDocument document;
     const tinyxml2::XMLError error = document.LoadFile(resolved.c_str());
     if (error != tinyxml2::XML_SUCCESS) {
-        Log().Log(true, kError, "Error loading xml from ", path, ": ", static_cast<int>(error));
-        return false;
+        Log().Log(true, kError, "Error loading xml from ", path, ": ", DescribeXmlError(document));
+        return;
     }
     const tinyxml2::XMLElement* root = document.FirstChildElement();
     if (root == nullptr) {
         Log().Log(true, kError, "Invalid xml found.");
-        return false;
+        return;
     }
     const tinyxml2::XMLElement* element = root->FirstChildElement();
     prefab.LoadComponents(element != nullptr ? element->FirstChildElement() : nullptr, nullptr);
@@ -61,7 +64,6 @@ bool CreatorC::LoadTemplate(const std::string& name) {
     if (mesh != nullptr && Graphics::Current() != nullptr) {
         Graphics::Current()->GetTexture(&mesh->GetMesh());
     }
-    return true;
 }
 
 Vector2D CreatorC::Position() const { return transform_ != nullptr ? transform_->position : Vector2D(); }

@@ -31,8 +31,8 @@ public:
 private:
     void Create_Object(int id, Vector2D offset);
     Entity* Spawn(int index, const Vector2D& position);
-    // Appends the template of one prefab name; false when the file cannot be used.
-    bool LoadTemplate(const std::string& name);
+    // Appends the template of one prefab name, empty (and logged) when the file cannot be used.
+    void LoadTemplate(const std::string& name);
     Vector2D Position() const;
 
     TransformC* transform_ = nullptr;

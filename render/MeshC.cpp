@@ -6,6 +6,7 @@
 #include "render/CurrentCamera.h"
 #include "render/Graphics.h"
 #include "render/RenderLog.h"
+#include "render/SpriteScale.h"
 #include "world/Entity.h"
 #include "world/TransformC.h"
 
@@ -37,6 +38,8 @@ MeshC::MeshC() : mesh_(1.0f, 1.0f, "")
 
 void MeshC::Initialize()
 {
+    const Entity* owner = GetOwner();
+    KeepSpriteScale(mesh_.scale, "Gridbox " + std::to_string(owner != nullptr ? owner->id : 0) + " > Mesh Size");
     if (transform_)
         mesh_.SetPosition(transform_->position + offset_);
 }

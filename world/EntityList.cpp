@@ -18,12 +18,14 @@
 #include "render/Graphics.h"
 #include "render/MeshC.h"
 #include "render/MeshObject.h"
+#include "render/SpriteScale.h"
 #include "world/Component.h"
 #include "world/Entity.h"
 #include "world/Factories.h"
-#include "world/FieldNumbers.h"
+#include "world/GridboxNumber.h"
 #include "world/IdentifierC.h"
 #include "world/LevelSettings.h"
+#include "world/ReadingFile.h"
 #include "world/SavedValues.h"
 #include "world/SceneLoader.h"
 #include "world/TransformC.h"
@@ -61,8 +63,8 @@ int TileCount(float& cells, const char* axis, const Entity& entity) {
     if (const std::optional<int> count = TruncatedInt(cells)) {
         return *count;
     }
-    Log().Log(true, 1, "Rigidbody Hitbox_Size ", axis, " of \"", entity.name, "\" is no size a body can have (",
-              cells, "): 1 tile is used.");
+    Log().Log(true, 1, ReadingFile::Prefix(), "Gridbox ", entity.id, " > Rigidbody Hitbox_Size ", axis,
+              " of \"", entity.name, "\" is no size a body can have (", cells, "): 1 tile is used.");
     cells = 1.0f;
     return 1;
 }
@@ -157,6 +159,8 @@ void EntityList::LoadLayer(const tinyxml2::XMLElement* layer, std::vector<std::u
         objects.push_back(std::make_unique<MeshObject>());
         MeshObject& object = *objects.back();
         object.Load(item);
+        KeepSpriteScale(object.mesh.scale, std::string(layer->Name()) + " > " + item->Name() + " \"" + object.name +
+                                               "\" Scale");
         object.mesh.drawOrder = drawOrder;
         object.Reregister();
         object.mesh.UpdateMatrix();
@@ -207,21 +211,16 @@ void EntityList::ApplySettings(LevelSettings& settings) {
 }
 
 void EntityList::LoadEntity(const tinyxml2::XMLElement& element) {
-    int id = 0;
-    if (const char* number = element.Attribute("Number")) {
-        const std::optional<int> parsed = ParseFieldInt(number);
-        const LevelGridSize& grid = CurrentLevelGrid();
-        const long long cells = static_cast<long long>(grid.columns) * static_cast<long long>(grid.rows);
-        if (!parsed || *parsed < 0 || *parsed >= cells) {
-            Log().Log(true, 1, "Object id too big for grid! (Number \"", number, "\")");
-            return;
-        }
-        id = *parsed;
+    const LevelGridSize& grid = CurrentLevelGrid();
+    const std::optional<int> id = ReadGridboxNumber(element, static_cast<long long>(grid.columns) *
+                                                                 static_cast<long long>(grid.rows));
+    if (!id) {
+        return;
     }
     auto entity = std::make_unique<Entity>();
     entity->SetEntityList(this);
     entity->SetInput(input_);
-    entity->id = id;
+    entity->id = *id;
     entity->name.clear();
     for (const tinyxml2::XMLElement* child = element.FirstChildElement(); child != nullptr;
          child = child->NextSiblingElement()) {

@@ -89,6 +89,7 @@
 #include "render/TextC.h"
 #include "world/IdentifierC.h"
 #include "world/NoneC.h"
+#include "world/ReadingFile.h"
 #include "world/TransformC.h"
 
 void RegisterComponentFactories(ComponentFactoryMap& map) {
@@ -218,7 +219,8 @@ std::unique_ptr<Object> CreateFrom(const Map& map, int type, const char* kind) {
 }
 
 void LogUnknownName(const char* kind, std::string_view name) {
-    Model::Instance()->GetLogger().Log(true, 1, kind, " name(", std::string(name), ") does not exist in the library!");
+    Model::Instance()->GetLogger().Log(true, 1, ReadingFile::Prefix(), kind, " name(", std::string(name),
+                                       ") does not exist in the library!");
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "world/FieldNumbers.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -45,7 +47,27 @@ std::string FormatNumber(T value, Format... format) {
 } // namespace
 
 std::optional<float> ParseFieldFloat(const char* text) {
-    return ParseNumber<float>(text, std::chars_format::general);
+    if (const std::optional<float> value = ParseNumber<float>(text, std::chars_format::general)) {
+        return value;
+    }
+    // Out of the float's range, or no number at all: the double tells which.
+    text = SkipPlusSign(SkipLeadingSpace(text ? text : ""));
+    double wide = 0.0;
+    const auto [end, error] = std::from_chars(text, text + std::strlen(text), wide, std::chars_format::general);
+    if (end == text) {
+        return std::nullopt;
+    }
+    if (error == std::errc::result_out_of_range) {
+        // Beyond even a double: the exponent's sign says too large or too small.
+        const char* exponent = std::strpbrk(text, "eE");
+        const bool tiny = exponent != nullptr && exponent < end && exponent[1] == '-';
+        wide = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+        return static_cast<float>(text[0] == '-' ? -wide : wide);
+    }
+    if (std::fabs(wide) > std::numeric_limits<float>::max()) {
+        return std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(wide));
+    }
+    return static_cast<float>(wide);
 }
 
 std::optional<int> ParseFieldInt(const char* text) { return ParseNumber<int>(text, 10); }

@@ -2,11 +2,13 @@
 
 #include <tinyxml2.h>
 
+#include <cmath>
 #include <optional>
 
 #include "core/Model.h"
 #include "world/ComponentType.h"
 #include "world/FieldNumbers.h"
+#include "world/ReadingFile.h"
 #include "world/SoundStruct.h"
 
 using tinyxml2::XMLDocument;
@@ -24,10 +26,27 @@ bool ReadParsed(const char* text, T& value, std::optional<T> (*parse)(const char
     return false;
 }
 
+// A float that is not a number, infinite or beyond the float's range is refused where it is read:
+// the value keeps what it held (the field's default) and the place is logged. That is no failure
+// of the read: the refusal is its report.
+bool ReadFloat(const XMLElement& element, const char* attribute, const char* text, float& value) {
+    const std::optional<float> parsed = ParseFieldFloat(text);
+    if (!parsed) {
+        return false;
+    }
+    if (!std::isfinite(*parsed)) {
+        Model::Instance()->GetLogger().Log(true, 1, DescribeFieldPlace(element, attribute), ": \"", text,
+                                           "\" is not a finite number; the field keeps its default.");
+        return true;
+    }
+    value = *parsed;
+    return true;
+}
+
 // An absent attribute keeps its component and is no failure.
 bool ReadFloatAttribute(const XMLElement& element, const char* name, float& value) {
     const char* text = element.Attribute(name);
-    return !text || ReadParsed(text, value, ParseFieldFloat);
+    return !text || ReadFloat(element, name, text, value);
 }
 
 bool ReadIntAttribute(const XMLElement& element, const char* name, int& value) {
@@ -49,7 +68,7 @@ bool IsStorableComponentType(ComponentType type) {
 } // namespace
 
 bool FloatCodec::Read(const XMLElement& element, float& value) {
-    return ReadParsed(element.GetText(), value, ParseFieldFloat);
+    return ReadFloat(element, nullptr, element.GetText(), value);
 }
 void FloatCodec::Write(XMLDocument&, XMLElement& element, float value) { SetText(element, FormatFieldFloat(value)); }
 

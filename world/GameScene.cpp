@@ -30,7 +30,7 @@ void GameScene::Init() {
     }
     pause_->active = false;
     pause_->visible = false;
-    const bool loaded = LoadSpace(*game_, GetSceneName());
+    const bool loaded = LoadSceneFile(*game_, GetSceneName(), GetSceneName());
     if (!IsOverlay()) {
         Model::Instance()->GetPhysics().BuildLevel(game_->GetEntityList().GetCollisionMatrix());
     }
@@ -46,7 +46,7 @@ void GameScene::HandleEvents(GameStateManager& manager) {
     Input& input = model.GetInput();
     const bool escape = input.IsEdgeGateOpen() && input.IsKeyReleased(kEscapeKey);
     const bool start = input.GetGamePad().buttons[kStartButton] != 0;
-    if (!escape && !start) {
+    if ((!escape && !start) || IsLeaving()) {
         SceneLoader::HandleEvents(manager);
         return;
     }

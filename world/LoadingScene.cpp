@@ -24,7 +24,9 @@ void LoadingScene::Init() {
     GlobalState& global = model.GetGlobalState();
     const bool respawn = global.respawn;
     global.switchingAllowed = true;
-    LoadSpace(*level_, levelPath_);
+    if (!LoadSceneFile(*level_, levelPath_, levelPath_)) {
+        return;
+    }
     global.respawn = respawn;
     model.GetAudio().StopAllSFX();
     model.GetPhysics().Clear();
@@ -64,6 +66,9 @@ void LoadingScene::SetText(const std::string& text) {
 }
 
 void LoadingScene::Update(GameStateManager& manager) {
+    if (IsLeaving()) {
+        return;
+    }
     Model& model = *Model::Instance();
     const float dt = model.GetDeltaTime();
     remaining_ -= dt;

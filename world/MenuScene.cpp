@@ -13,7 +13,9 @@ MenuScene::MenuScene()
 MenuScene::~MenuScene() { Model::Instance()->GetPhysics().Clear(); }
 
 void MenuScene::Init() {
-    LoadSpace(*menu_, kMenuFile);
+    if (!LoadSceneFile(*menu_, kMenuFile, "")) {
+        return;
+    }
     LoadSpace(*help_, "SaveFile/HowToPlay.xml");
     LoadSpace(*settings_, "SaveFile/Settings.xml");
     LoadSpace(*credits_, "SaveFile/CreditsMenu.xml");
@@ -33,7 +35,7 @@ void MenuScene::Update(GameStateManager& manager) {
 void MenuScene::HandleEvents(GameStateManager& manager) {
     Model& model = *Model::Instance();
     Input& input = model.GetInput();
-    if (!input.IsEdgeGateOpen()) {
+    if (!input.IsEdgeGateOpen() || IsLeaving()) {
         return;
     }
     const bool escape = input.IsKeyReleased(GameScene::kEscapeKey);

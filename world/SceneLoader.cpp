@@ -1,9 +1,11 @@
 #include "world/SceneLoader.h"
 
 #include <chrono>
+#include <optional>
 #include <sstream>
 
 #include "core/GamePath.h"
+#include "core/WarningBox.h"
 #include "core/Model.h"
 #include "platform/Headless.h"
 #include "render/Graphics.h"
@@ -118,7 +120,7 @@ void SceneLoader::UpdateSpaces(float dt) {
 
 void SceneLoader::Update(GameStateManager& manager) {
     const float dt = Model::Instance()->GetDeltaTime();
-    if (dt > kLongestFrame) {
+    if (dt > kLongestFrame || leaving_) {
         return;
     }
     UpdateSpaces(dt);
@@ -131,7 +133,8 @@ void SceneLoader::Update(GameStateManager& manager) {
 
 void SceneLoader::Draw(GameStateManager&) {
     Graphics* graphics = Graphics::Current();
-    if (graphics == nullptr) {
+    // A scene that is leaving may not have built the views of its spaces.
+    if (graphics == nullptr || leaving_) {
         return;
     }
     graphics->SetCurrentView(0);
@@ -174,6 +177,49 @@ bool SceneLoader::LoadSpace(Space& space, const std::string& path) {
         space.GetEntityList().SetUsesPhysicsWorld(false);
     }
     return space.Load(path, LevelFile());
+}
+
+bool SceneLoader::LoadSceneFile(Space& space, const std::string& path, const std::string& returnName) {
+    const bool loaded = LoadSpace(space, path);
+    if (loaded && !space.GetEntityList().GetEntities().empty()) {
+        if (!overlay_) {
+            Model::Instance()->GetGlobalState().lastLoadedScene = returnName;
+        }
+        return true;
+    }
+    if (loaded) {
+        Model::Instance()->GetLogger().Log(true, 1, "Scene file \"", path, "\" holds no objects.");
+    }
+    Leave(path, returnName);
+    return false;
+}
+
+void SceneLoader::Leave(const std::string& path, const std::string& returnName) {
+    leaving_ = true;
+    Model& model = *Model::Instance();
+    Logger& log = model.GetLogger();
+    GameStateManager& manager = model.GetGameStateManager();
+    const std::string failed = "Scene file \"" + path + "\" could not be shown";
+    if (manager.Depth() > 1) {
+        log.Log(true, 1, failed, ": back to the state below.");
+        manager.PopState();
+        return;
+    }
+    const std::optional<std::string>& previous = model.GetGlobalState().lastLoadedScene;
+    if (previous && *previous != returnName) {
+        model.PostFloatingText(failed + ": see the log.");
+        if (previous->empty()) {
+            log.Log(true, 1, failed, ": back to the main menu.");
+            manager.ChangeState(std::make_unique<MenuScene>());
+        } else {
+            log.Log(true, 1, failed, ": back to \"", *previous, "\".");
+            manager.ChangeState(std::make_unique<LoadingScene>(*previous));
+        }
+        return;
+    }
+    log.Log(true, 1, failed, " and no scene came before it: the game ends.");
+    ShowWarningBox(failed + ": the game cannot go on. The log names what is wrong with it.");
+    manager.EndGame(true);
 }
 
 Entity* SceneLoader::FindEntity(const std::string& id, bool logMiss) {

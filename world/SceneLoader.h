@@ -66,11 +66,21 @@ protected:
     void EnterViews();
     // Loads a file into a space, keeping saved values under this scene's level.
     bool LoadSpace(Space& space, const std::string& path);
+    // Loads the scene's own file into its space. A file that does not load or holds no objects
+    // makes the scene leave (see Leave) and answers false. A scene that loads is remembered as the
+    // one to go back to, by returnName (empty for the main menu), unless it is an overlay.
+    bool LoadSceneFile(Space& space, const std::string& path, const std::string& returnName);
+    // Set once the scene has asked to be left because its file did not load: it runs no more.
+    bool IsLeaving() const { return leaving_; }
     // The file whose saved values the scene's spaces use.
     virtual std::string LevelFile() const { return sceneName_; }
     void UpdateSpaces(float dt);
 
 private:
+    // Back to the state below, else to the last scene that loaded unless that is this one (by
+    // returnName), else (the first scene) a warning box and the end of the game with a failure status.
+    void Leave(const std::string& path, const std::string& returnName);
+
     std::unique_ptr<Space> mainSpace_;
     std::vector<std::unique_ptr<Space>> addedSpaces_;
     std::string sceneName_;
@@ -79,6 +89,7 @@ private:
     bool clearSavedData_ = false;
     bool overlay_;
     bool viewsPushed_ = false;
+    bool leaving_ = false;
     // Destroyed before the spaces, whose entities and cameras the windows look at.
     DebugWindowGroup debugWindows_;
     LevelStatRecord statistics_;

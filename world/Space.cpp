@@ -6,6 +6,8 @@
 #include "core/Model.h"
 #include "render/Camera.h"
 #include "render/Graphics.h"
+#include "world/ReadingFile.h"
+#include "world/XmlError.h"
 
 Space::Space(int id) : entityList_(std::make_unique<EntityList>()), id_(id) {}
 
@@ -28,10 +30,11 @@ bool Space::Load(const std::string& path, const std::string& levelName) {
         camera_.reset();
         camera_ = std::make_unique<Camera>();
     }
+    const ReadingFile reading(path);
     tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
     const tinyxml2::XMLError error = document.LoadFile(ResolveGamePath(path).c_str());
     if (error != tinyxml2::XML_SUCCESS) {
-        Model::Instance()->GetLogger().Log(true, 1, "Error loading xml(", path, "): ", static_cast<int>(error));
+        Model::Instance()->GetLogger().Log(true, 1, "Error loading xml(", path, "): ", DescribeXmlError(document));
         return false;
     }
     if (graphics != nullptr) {

@@ -48,7 +48,7 @@ protected:
     Audio audio;
 };
 
-TEST_F(AudioTest, BadFilePrintsOneErrorAndStaysSilent)
+TEST_F(AudioTest, BadFilePrintsOneErrorLogsItWithTheFileAndStaysSilent)
 {
     struct Case {
         std::string path;
@@ -56,9 +56,13 @@ TEST_F(AudioTest, BadFilePrintsOneErrorAndStaysSilent)
     };
     const Case cases[] = {{sounds.Missing(), 1}, {sounds.Garbage("broken.wav"), 2}};
     for (const Case& c : cases) {
+        LogCapture log;
         const std::string printed = Printed([&] { audio.LoadSFX({{c.path, 1.0f}}); });
         const std::regex line(".*Audio\\.cpp\\([0-9]+\\): AUDIO ERROR " + std::to_string(c.code) + " - [^\\n]+\\.\\n");
-        EXPECT_TRUE(std::regex_match(printed, line)) << printed;
+        EXPECT_TRUE(std::regex_match(printed.substr(0, printed.find('\n') + 1), line)) << printed;
+        ASSERT_EQ(log.ErrorLines().size(), 1u) << printed;
+        EXPECT_EQ(log.ErrorLines()[0].rfind("ERROR:: AUDIO ERROR " + std::to_string(c.code) + " - ", 0), 0u);
+        EXPECT_NE(log.ErrorLines()[0].find("(sound file \"" + c.path + "\")"), std::string::npos) << log.ErrorLines()[0];
         EXPECT_EQ(Printed([&] {
                       audio.PlaySFX(c.path);
                       audio.SetSFXVolume(0.5f, c.path);

@@ -119,9 +119,10 @@ TEST_F(ConfigFile, BrokenXmlKeepsDefaultsAndIsNeverOverwritten) {
     EXPECT_EQ(config.windowWidth, 1366);
     EXPECT_FLOAT_EQ(config.cameraSpeed, 0.04f);
     const std::vector<std::string> errors = log.ErrorLines();
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_EQ(errors[0].rfind("ERROR:: Error loading xml: ", 0), 0u) << errors[0];
-    EXPECT_NE(errors[1].find("is not well-formed"), std::string::npos) << errors[1];
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("is not well-formed: 14 (XML_ERROR_MISMATCHED_ELEMENT at line 1: XMLElement name=WindowWidth)"),
+              std::string::npos)
+        << errors[0];
 
     EXPECT_FALSE(config.Save());
     EXPECT_EQ(ReadTextFile(path_), broken);
@@ -164,7 +165,9 @@ struct FatalCase {
 
 TEST(ConfigStartUp, MissingOrEmptyFileEndsTheProcessWithTheLogWritten) {
     const FatalCase cases[] = {
-        {nullptr, {"ERROR:: Error loading xml: 3", "ERROR:: Could not find Config file!"}},
+        {nullptr,
+         {"ERROR:: Error loading xml: 3 (XML_ERROR_FILE_NOT_FOUND: filename=SaveFile/Config.xml)",
+          "ERROR:: Could not find Config file!"}},
         {"", {"ERROR:: XML no root", "ERROR:: Invalid Config file!"}},
         {"<!-- nothing else -->", {"ERROR:: XML no root", "ERROR:: Invalid Config file!"}},
     };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -58,23 +59,59 @@ TEST_F(LoggerFolder, LineCarriesTimestampPrefixAndPiecesToStdoutAndHistory) {
     EXPECT_EQ(out, history[0] + history[1] + history[2] + history[3]);
 }
 
-TEST_F(LoggerFolder, FileWrittenAtDestructionWithFramingInCreatedFolder) {
+TEST_F(LoggerFolder, LinesReachTheFileAsTheyAreLoggedAndDestructionEndsItsFraming) {
+    const std::string header = R"(DATE: \d\d-\d\d-\d{4} \d\d:\d\d:\d\d
+=============== START LOGGING ===============
+)";
+    const std::string lines = kStamp + "WARNING:: first\n" + kStamp + ":: joined" + kStamp + ":: next\n";
     {
         Logger logger(folder_);
         logger.Log(true, 2, "first");
         logger.Log(false, 0, "joined");
         logger.Log(true, 0, "next");
-        EXPECT_FALSE(fs::exists(logger.FilePath()));
+        // A run killed here leaves these lines, without the closing banner.
+        const std::string running = ReadAll(logger.FilePath());
+        EXPECT_TRUE(std::regex_match(running, std::regex(header + lines))) << running;
     }
     const std::string text = ReadAll(folder_ + "logfile.txt");
-    const std::regex layout(R"(DATE: \d\d-\d\d-\d{4} \d\d:\d\d:\d\d
-=============== START LOGGING ===============
-)" + kStamp + "WARNING:: first\n" +
-                            kStamp + ":: joined" + kStamp + R"(:: next
-=============== END LOGGING ===============
-)");
-    EXPECT_TRUE(std::regex_match(text, layout)) << text;
+    EXPECT_TRUE(std::regex_match(text, std::regex(header + lines + "=============== END LOGGING ===============\n")))
+        << text;
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+}
+
+TEST_F(LoggerFolder, AnUnwritableFolderIsToldOnceOnStandardErrorAndInTheHistory) {
+    fs::create_directories(root_);
+    std::ofstream(root_ / "Log") << "a file where the folder should be";
+    ::testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStdout();
+    Logger logger(folder_);
+    logger.Log(true, 0, "later line");
+    ::testing::internal::GetCapturedStdout();
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    const std::string told = "The log file " + folder_ + "logfile.txt cannot be written (";
+    EXPECT_EQ(errors.rfind(told, 0), 0u) << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    ASSERT_EQ(logger.GetHistory().size(), 2u);
+    EXPECT_NE(logger.GetHistory()[0].find("ERROR:: " + told), std::string::npos);
+    EXPECT_NE(logger.GetHistory()[1].find(":: later line"), std::string::npos);
+}
+
+TEST_F(LoggerFolder, OneLongPieceIsCutToItsFirstKilobyteWithTheRestCounted) {
+    ::testing::internal::CaptureStdout();
+    Logger logger(folder_);
+    const std::string path(50 * 1024 * 1024, 'a');
+    logger.Log(true, 1, "Could not load texture ", path, " (missing)");
+    logger.Log(true, 1, path.c_str());
+    ::testing::internal::GetCapturedStdout();
+    const std::string kept(Logger::kMaxQuoted, 'a');
+    const std::string cut = kept + "... (" + std::to_string(path.size() - Logger::kMaxQuoted) + " more bytes)";
+    const auto message = [&](std::size_t line) {
+        const std::string& text = logger.GetHistory()[line];
+        return text.substr(text.find("}  ") + 3);
+    };
+    EXPECT_EQ(message(0), "ERROR:: Could not load texture " + cut + " (missing)\n");
+    EXPECT_EQ(message(1), "ERROR:: " + cut + "\n");
+    EXPECT_LT(fs::file_size(logger.FilePath()), 4096u);
 }
 
 TEST_F(LoggerFolder, SecondRunReplacesFirstAndEmptyRunHasOnlyFraming) {

@@ -60,7 +60,8 @@ TEST(StartupShutdown, MissingConfigurationEndsWithErrorsAndExitOne) {
     ExpectFramed(log);
     const std::vector<std::string> messages = GameRun::StampedMessages(log);
     ASSERT_GE(messages.size(), 2u);
-    EXPECT_EQ(messages[messages.size() - 2], "ERROR:: Error loading xml: 3");
+    EXPECT_EQ(messages[messages.size() - 2],
+              "ERROR:: Error loading xml: 3 (XML_ERROR_FILE_NOT_FOUND: filename=SaveFile/Config.xml)");
     EXPECT_EQ(messages.back(), "ERROR:: Could not find Config file!");
     EXPECT_EQ(IndexOf(messages, "SYSTEM:: Model Ctor elapsed: "), messages.size());
 }
@@ -117,3 +118,50 @@ TEST(StartupShutdown, AltEnterTogglesFullScreenOncePerRelease) {
     }
 }
 
+
+// The log reaches its file as lines are logged: a run killed outright (nothing of the program runs
+// after SIGKILL) still leaves its own log, framed as far as it got, in place of the last run's.
+TEST(StartupShutdown, AKilledRunLeavesTheLogOfThatRun) {
+    GameRun run;
+    run.WriteFile("SaveFile/Log/logfile.txt", "the log of an earlier run\n");
+    GameRun::Options options;
+    options.timeoutSeconds = 120;
+    options.wrapper = {"/bin/sh", "-c",
+                       "\"$0\" & game=$!; "
+                       "until grep -q 'System Init elapsed' SaveFile/Log/logfile.txt 2>/dev/null; do sleep 0.05; done; "
+                       "kill -9 $game; wait $game"};
+    const GameRun::Result result = run.Start({}, "", options);
+    ASSERT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitStatus, 128 + 9);
+    const std::vector<std::string> log = run.LogLines();
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_TRUE(std::regex_match(log[0], std::regex(R"(DATE: \d\d-\d\d-\d{4} \d\d:\d\d:\d\d)"))) << log[0];
+    EXPECT_EQ(log[1], "=============== START LOGGING ===============");
+    EXPECT_NE(log.back(), "=============== END LOGGING ===============");
+    const std::vector<std::string> messages = GameRun::StampedMessages(log);
+    EXPECT_LT(IndexOf(messages, "SYSTEM:: Model Ctor elapsed: "), IndexOf(messages, "SYSTEM:: System Init elapsed: "));
+    EXPECT_LT(IndexOf(messages, "SYSTEM:: System Init elapsed: "), messages.size());
+    EXPECT_EQ(run.ReadFile("SaveFile/Log/logfile.txt").find("earlier run"), std::string::npos);
+}
+
+// The first scene has none before it to go back to: a main menu cut short shows a warning box (its
+// headless log line) and the game ends with status 1 after a normal shutdown.
+TEST(StartupShutdown, AMainMenuThatCannotBeShownEndsTheGameWithAWarningAndStatusOne) {
+    GameRun run;
+    run.WriteFile("SaveFile/MainMenu.xml", run.ReadFile("SaveFile/MainMenu.xml").substr(0, 3000));
+    const GameRun::Result result =
+        run.Start({}, "380 tap SPACE\n440 tap SPACE\n500 tap SPACE\n560 tap SPACE\n3000 quit\n");
+    ASSERT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitStatus, 1) << result.errors;
+    const std::vector<std::string> log = run.LogLines();
+    ExpectFramed(log);
+    const std::vector<std::string> messages = GameRun::StampedMessages(log);
+    const std::size_t parse = IndexOf(messages, "ERROR:: Error loading xml(SaveFile/MainMenu.xml): ");
+    ASSERT_LT(parse, messages.size());
+    EXPECT_NE(messages[parse].find(" at line "), std::string::npos) << messages[parse];
+    EXPECT_GT(IndexOf(messages, ":: WARNING BOX: Scene file \"SaveFile/MainMenu.xml\" could not be shown: the game "
+                                "cannot go on."),
+              parse);
+    EXPECT_LT(IndexOf(messages, ":: WARNING BOX: "), messages.size());
+    EXPECT_EQ(IndexOf(messages, "SYSTEM:: Window Close"), messages.size()) << "the game ended before the quit";
+}

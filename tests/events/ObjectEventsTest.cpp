@@ -131,7 +131,7 @@ TEST_F(SettingsButton, MusicMutesThenRestoresFullVolumeAndThePictureFollows) {
     LogCapture log;
     Run(ReadEvents(Toggle("music")));
     EXPECT_FLOAT_EQ(audio.GetBGMVolume(), 1.0f);
-    EXPECT_EQ(log.CountContaining("ERROR:: ENUM not found!"), 1);
+    EXPECT_EQ(log.CountContaining("ERROR:: ENUM not found! (\"music\" in Button_Settings_Event Settings_Type)"), 1);
     EXPECT_EQ(log.CountContaining("ERROR:: Please ensure that you have keyed in the correct type!"), 1);
 }
 

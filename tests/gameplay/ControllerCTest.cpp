@@ -108,6 +108,11 @@ TEST_F(ControllerTest, UnknownNamesAreLoggedAndBindNothing) {
     for (const std::string& line : log.ErrorLines()) {
         EXPECT_NE(line.find("ENUM not found!"), std::string::npos) << line;
     }
+    // Each line says which name of which binding.
+    EXPECT_EQ(log.CountContaining("ENUM not found! (\"a\" in Up_Key)"), 1);
+    EXPECT_EQ(log.CountContaining("ENUM not found! (\"\" in Up_Key)"), 1);
+    EXPECT_EQ(log.CountContaining("ENUM not found! (\"lmouse\" in Down_Key)"), 1);
+    EXPECT_EQ(log.CountContaining("ENUM not found! (\"a\" in Interact_GamePad)"), 1);
     Keys().SetDown('A', true);
     Keys().SetDown('P', true);
     Keys().SetDown('Q', true);

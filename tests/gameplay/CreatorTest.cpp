@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,36 +61,48 @@ protected:
 
 } // namespace
 
-TEST_F(CreatorTest, TemplatesLoadInOrderUntilTheFirstUnusableFile) {
+TEST_F(CreatorTest, EveryFileIsTriedAndEachUnusableOneIsLoggedAndLeftEmpty) {
     Write("Prefabs/Empty.xml", "");
     Write("Prefabs/CommentOnly.xml", "<!-- nothing here -->");
+    Write("Prefabs/Cut.xml", "<Root><Ball><Mesh><strings>");
     const std::string prefabs = Folder() + "/Prefabs//";
+    const std::string outside = "Prefab file outside the game folder refused: " + prefabs + "../../Level.xml";
     const struct {
         std::vector<std::string> names;
-        std::size_t templates;
-        std::string error; // empty: none
+        std::vector<std::string> errors;
+        std::vector<std::size_t> emptyTemplates; // only their transform
     } cases[] = {
-        {{"Ball", "Marker"}, 2, ""},
-        {{"Missing", "Ball"}, 1, "Error loading xml from " + prefabs + "Missing.xml: 3"},
-        {{"Ball", "Empty", "Marker"}, 2, "Error loading xml from " + prefabs + "Empty.xml: 13"},
-        {{"CommentOnly", "Ball"}, 1, "Invalid xml found."},
-        {{"../../Level", "Ball"}, 1, "Prefab file outside the game folder refused: " + prefabs + "../../Level.xml"},
-        {{}, 0, ""},
+        {{"Ball", "Marker"}, {}, {}},
+        {{"Missing", "Ball"}, {"Error loading xml from " + prefabs + "Missing.xml: 3 (XML_ERROR_FILE_NOT_FOUND"}, {0}},
+        {{"Ball", "Empty", "Marker"}, {"Error loading xml from " + prefabs + "Empty.xml: 13 (XML_ERROR_EMPTY_DOCUMENT)"}, {1}},
+        {{"CommentOnly", "Ball"}, {"Invalid xml found."}, {0}},
+        {{"../../Level", "Ball"}, {outside}, {0}},
+        {{"Missing", "Cut", "Ball", "Empty"},
+         {"Missing.xml: 3 (XML_ERROR_FILE_NOT_FOUND", "Cut.xml: 14 (XML_ERROR_MISMATCHED_ELEMENT at line 1",
+          "Empty.xml: 13 (XML_ERROR_EMPTY_DOCUMENT)"},
+         {0, 1, 3}},
+        {{}, {}, {}},
     };
     Write("Level.xml", "<Root/>");
     for (const auto& c : cases) {
         LogCapture log;
         LoadCreator(Creator(c.names));
-        EXPECT_EQ(TheCreator().TemplateCount(), c.templates) << c.error;
-        EXPECT_EQ(log.ErrorLines().size(), c.error.empty() ? 0u : 1u) << c.error;
-        if (!c.error.empty()) {
-            EXPECT_EQ(log.CountContaining(c.error), 1) << c.error;
+        ASSERT_EQ(TheCreator().TemplateCount(), c.names.size());
+        EXPECT_EQ(log.ErrorLines().size(), c.errors.size());
+        for (const std::string& error : c.errors) {
+            EXPECT_EQ(log.CountContaining(error), 1) << error;
+        }
+        for (std::size_t index = 0; index < c.names.size(); ++index) {
+            Entity* clone = TheCreator().CreateObject(static_cast<int>(index));
+            ASSERT_NE(clone, nullptr);
+            const bool empty = std::find(c.emptyTemplates.begin(), c.emptyTemplates.end(), index) != c.emptyTemplates.end();
+            EXPECT_EQ(clone->GetComponents().size() == 1u, empty) << c.names[index];
         }
     }
 }
 
 TEST_F(CreatorTest, IndicesOutsideTheTemplatesCreateNothing) {
-    EntityList& list = LoadCreator(Creator({"Missing", "Ball"}));
+    EntityList& list = LoadCreator(Creator({"Missing"}));
     CreatorC& creator = TheCreator();
     // The template of a missing file is empty: its clone has only its transform.
     Entity* empty = creator.CreateObject(0);

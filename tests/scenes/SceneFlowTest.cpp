@@ -313,24 +313,37 @@ TEST_F(SceneFlow, SplashMenuLoadingLevelPauseOverlaysRestartMenuEnd) {
                                     "Time Spent: \n\n\n\n");
 }
 
-TEST_F(SceneFlow, RequestedFilesOutsideSaveFileStayAndFilesThatDoNotLoadLeaveEmptyLevels) {
+TEST_F(SceneFlow, RequestedFilesOutsideSaveFileStayAndFilesThatCannotBeShownLeadBackToTheSceneBefore) {
     run_.WriteFile("SaveFile/Broken.xml", "<Root><Gridbox Number=\"1\"></Root>");
+    run_.WriteFile("SaveFile/Empty.xml", "<Root/>");
     FlowScript& script = Script();
     const auto inMenu = [](SceneLoader* s) { return dynamic_cast<MenuScene*>(s) != nullptr; };
-    const auto levelNamed = [](const char* name) {
-        return [name](SceneLoader* s) { return Level(s) != nullptr && s->GetSceneName() == name; };
-    };
+    const auto inLevel0 = [](SceneLoader* s) { return Level(s) != nullptr && s->GetSceneName() == "SaveFile/Level0.xml"; };
+    std::size_t level0Objects = 0;
     script.steps = {
         {MenuShown, 5, [](SceneLoader*) { Request("../SaveFile/Level0.xml"); }},
         {inMenu, 2, [](SceneLoader*) { Request("/etc/hosts"); }},
         {inMenu, 2, [](SceneLoader*) { Request("Shaders/Level0.xml"); }},
         {inMenu, 2, [](SceneLoader*) { Request("SaveFile/Broken.xml"); }},
-        {levelNamed("SaveFile/Broken.xml"), 5, [](SceneLoader*) { Request("SaveFile/Missing.xml"); }},
-        {levelNamed("SaveFile/Missing.xml"), 5, [](SceneLoader*) { Request("END"); }},
+        // The broken level leads back to the main menu, which loads again.
+        {MenuShown, 5, [](SceneLoader*) { Request("SaveFile/Level0.xml"); }},
+        {inLevel0, 5,
+         [&](SceneLoader* s) {
+             level0Objects = s->GetMainSpace().GetEntityList().GetEntities().size();
+             Request("SaveFile/Missing.xml");
+         }},
+        // A missing or empty level leads back to the level played before, whole.
+        {inLevel0, 5, [](SceneLoader*) { Request("SaveFile/Empty.xml"); }},
+        {inLevel0, 5,
+         [&](SceneLoader* s) {
+             EXPECT_EQ(s->GetMainSpace().GetEntityList().GetEntities().size(), level0Objects);
+             Request("END");
+         }},
     };
     RunEngine("5000 quit\n");
 
     EXPECT_EQ(script.next, script.steps.size()) << "stopped before step " << script.next;
+    EXPECT_GT(level0Objects, 100u);
     std::vector<std::string> errors;
     for (const std::string& message : run_.LogMessages()) {
         if (message.rfind("ERROR:: ", 0) == 0) {
@@ -341,11 +354,13 @@ TEST_F(SceneFlow, RequestedFilesOutsideSaveFileStayAndFilesThatDoNotLoadLeaveEmp
         "ERROR:: Scene file \"../SaveFile/Level0.xml\" is not in the SaveFile folder; the scene stays.",
         "ERROR:: Scene file \"/etc/hosts\" is not in the SaveFile folder; the scene stays.",
         "ERROR:: Scene file \"Shaders/Level0.xml\" is not in the SaveFile folder; the scene stays.",
-        // Loaded twice each: hidden by the loading scene, then by the level's scene.
-        "ERROR:: Error loading xml(SaveFile/Broken.xml): 14",
-        "ERROR:: Error loading xml(SaveFile/Broken.xml): 14",
-        "ERROR:: Error loading xml(SaveFile/Missing.xml): 3",
-        "ERROR:: Error loading xml(SaveFile/Missing.xml): 3",
+        "ERROR:: Error loading xml(SaveFile/Broken.xml): 14 (XML_ERROR_MISMATCHED_ELEMENT at line 1: XMLElement "
+        "name=Gridbox)",
+        "ERROR:: Scene file \"SaveFile/Broken.xml\" could not be shown: back to the main menu.",
+        "ERROR:: Error loading xml(SaveFile/Missing.xml): 3 (XML_ERROR_FILE_NOT_FOUND: filename=SaveFile/Missing.xml)",
+        "ERROR:: Scene file \"SaveFile/Missing.xml\" could not be shown: back to \"SaveFile/Level0.xml\".",
+        "ERROR:: Scene file \"SaveFile/Empty.xml\" holds no objects.",
+        "ERROR:: Scene file \"SaveFile/Empty.xml\" could not be shown: back to \"SaveFile/Level0.xml\".",
     };
     EXPECT_EQ(errors, expected);
 }

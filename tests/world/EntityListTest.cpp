@@ -106,14 +106,16 @@ TEST_F(EntityListTest, MissingOrBrokenSettingsKeepTheDefaultGrid) {
     }
 }
 
-TEST_F(EntityListTest, NumbersOutsideTheGridAreSkippedWithALogLine) {
+TEST_F(EntityListTest, NumbersOutsideTheGridOrNotWholeNumbersAreSkippedWithALogLine) {
     LogCapture log;
     EntityList& list = Load(std::string("<Root>") + kSettings22x10 +
                             "<Gridbox Number=\"-1\"/><Gridbox Number=\"220\"/><Gridbox Number=\"x\"/>"
-                            "<Gridbox Number=\"219\"/></Root>");
+                            "<Gridbox Number=\"1e30\"/><Gridbox Number=\"12abc\"/><Gridbox Number=\"3.5\"/>"
+                            "<Gridbox Number=\" 7\"/><Gridbox Number=\"219\"/></Root>");
     ASSERT_EQ(list.GetEntities().size(), 1u);
     EXPECT_EQ(At(0).id, 219);
-    EXPECT_EQ(log.CountContaining("Object id too big for grid!"), 3);
+    EXPECT_EQ(log.CountContaining("Object id too big for grid!"), 7);
+    EXPECT_EQ(log.CountContaining("Object id too big for grid! (Number \"12abc\")"), 1);
 }
 
 TEST_F(EntityListTest, CollisionMatrixTakesTheFirst36ExactBooleans) {

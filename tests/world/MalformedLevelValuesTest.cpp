@@ -48,16 +48,23 @@ TEST(MalformedLevelValues, LoadAndRunWithEachRefusedValueLogged) {
         std::string components;
         std::vector<std::string> logged;
     } cases[] = {
-        {"hitbox width not a number", Hitbox("nan", "2"), {"Rigidbody Hitbox_Size x of"}},
-        {"hitbox height infinite", Hitbox("3", "-inf"), {"Rigidbody Hitbox_Size y of"}},
+        // Not a number or infinite: refused by the reader, which names the place; the field keeps
+        // its default.
+        {"hitbox width not a number", Hitbox("nan", "2"), {"Gridbox 210 > Rigidbody > vec2ds > Hitbox_Size x: \"nan\""}},
+        {"hitbox height infinite", Hitbox("3", "-inf"), {"Gridbox 210 > Rigidbody > vec2ds > Hitbox_Size y: \"-inf\""}},
         {"hitbox beyond the int range", Hitbox("2147483648", "3e9"),
          {"Rigidbody Hitbox_Size x of", "Rigidbody Hitbox_Size y of"}},
-        {"text colour not a number", TextColour("nan"), {"Text Color has a channel", "Text Outline_Color has a"}},
-        {"text colour infinite", TextColour("inf"), {"Text Color has a channel", "Text Outline_Color has a"}},
+        {"text colour not a number", TextColour("nan"),
+         {"Text > vec3ds > Color x: \"nan\"", "Text > vec3ds > Color z: \"nan\"",
+          "Text > vec3ds > Outline_Color y: \"nan\""}},
+        {"text colour infinite", TextColour("inf"),
+         {"Text > vec3ds > Color x: \"inf\"", "Text > vec3ds > Color z: \"inf\"",
+          "Text > vec3ds > Outline_Color y: \"inf\""}},
         {"text colour far above 1", TextColour("1e30"), {}},
         {"animator grid and times not numbers", Animator("x=\"nan\" y=\"1e10\"", "x=\"nan\" y=\"2\"", "x=\"1\" y=\"nan\""),
-         {"Animator Special_State_Times names no state", "Animator Special_Frame_Times time is no number",
-          "Spritesheet_Col_Rows columns must be at least 1", "Spritesheet_Col_Rows rows must be at least 1"}},
+         {"Spritesheet_Col_Rows > Item1 x: \"nan\"", "Special_State_Times > Item0 x: \"nan\"",
+          "Special_Frame_Times > Item0 y: \"nan\"", "Spritesheet_Col_Rows columns must be at least 1",
+          "Spritesheet_Col_Rows rows must be at least 1"}},
         {"animator times beyond the int range", Animator("x=\"2\" y=\"1\"", "x=\"1\" y=\"1e10\"", "x=\"3e9\" y=\"1\""),
          {"Animator Special_State_Times time is no number", "Animator Special_Frame_Times names no frame"}},
     };
@@ -74,9 +81,7 @@ TEST(MalformedLevelValues, LoadAndRunWithEachRefusedValueLogged) {
         for (const std::string& line : c.logged) {
             EXPECT_EQ(log.CountContaining(line), 1) << line;
         }
-        if (c.logged.empty()) {
-            EXPECT_TRUE(log.ErrorLines().empty());
-        }
+        EXPECT_EQ(log.ErrorLines().size(), c.logged.size());
     }
 }
 
