@@ -41,6 +41,9 @@ bool UnlitCulled(const Mesh* mesh, const Vector2D& centre, float zoom)
     return zoom > boundX || zoom > boundY;
 }
 
+// A light sprite adds its image to the lighting mask, whatever its tint.
+bool IsLightSprite(const Mesh* mesh) { return mesh->lightingMask.w != 0.0f; }
+
 bool LitCulled(const Mesh* mesh, const Vector2D& centre, float zoom)
 {
     float v = std::fabs(mesh->position.x - centre.x) - std::fabs(mesh->scale.x * Mesh::TileWidth * 0.5f);
@@ -231,7 +234,7 @@ void Graphics::InitCursor()
 
 const Shader* Graphics::LitProgram(const Mesh* mesh) const
 {
-    bool light = mesh->lightingMask.w != 0.0f;
+    bool light = IsLightSprite(mesh);
     if (mesh->blurAmount > 0)
         return light ? programs_->blurLightTextures.get() : programs_->blurTextures.get();
     return light ? programs_->lightTextures.get() : programs_->textures.get();
@@ -273,7 +276,7 @@ void Graphics::DrawGeometryPass(View* view, const Matrix4x4& viewMatrix, size_t&
             break;
         mesh->culled = LitCulled(mesh, frameCentre_, frameZoom_);
         if (!mesh->culled)
-            batch_->Add(mesh, LitProgram(mesh), view->opacity);
+            batch_->Add(mesh, LitProgram(mesh), view->opacity, !IsLightSprite(mesh));
     }
     batch_->Flush();
 }
@@ -304,7 +307,10 @@ void Graphics::DrawLightingPass(View* view)
     ambient->Use();
     ambient->SetFloat("brightness", view->brightness);
     ambient->SetInt("blurAmount", view->blurAmount);
+    // Its alpha is 1 everywhere: blending would only read the screen back.
+    glDisable(GL_BLEND);
     DrawQuad(ambient, -1.0f, -1.0f, 1.0f, 1.0f);
+    glEnable(GL_BLEND);
 
     const Shader* lighting = programs_->lighting.get();
     lighting->Use();
@@ -416,7 +422,7 @@ void Graphics::DrawUnlitPart(View* view, const Matrix4x4& viewMatrix, size_t fro
         }
         mesh->culled = UnlitCulled(mesh, frameCentre_, frameZoom_);
         if (!mesh->culled)
-            batch_->Add(mesh, UnlitProgram(mesh), view->opacity);
+            batch_->Add(mesh, UnlitProgram(mesh), view->opacity, true);
     }
     batch_->Flush();
     if (!particlesDrawn)
@@ -445,7 +451,7 @@ void Graphics::DrawUnlitView(View* view)
     }
     for (Mesh* mesh : view->meshes)
         if (!UnlitCulled(mesh, centre, zoom))
-            batch_->Add(mesh, UnlitProgram(mesh), view->opacity);
+            batch_->Add(mesh, UnlitProgram(mesh), view->opacity, true);
     batch_->Flush();
 }
 
@@ -570,9 +576,7 @@ void Graphics::ReleaseGBuffer()
     if (gBuffer_)
         glDeleteFramebuffers(1, &gBuffer_);
     glDeleteTextures(3, gTextures_);
-    if (gDepth_)
-        glDeleteRenderbuffers(1, &gDepth_);
-    gBuffer_ = gDepth_ = 0;
+    gBuffer_ = 0;
     gTextures_[0] = gTextures_[1] = gTextures_[2] = 0;
 }
 
@@ -598,10 +602,6 @@ void Graphics::Resize(int width, int height)
     }
     glBindTexture(GL_TEXTURE_2D, 0);
     glDrawBuffers(3, attachments);
-    glGenRenderbuffers(1, &gDepth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, gDepth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT, w, h);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, gDepth_);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         RenderLog(LOG_ERROR, "Framebuffer not complete!");
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

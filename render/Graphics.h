@@ -143,7 +143,6 @@ private:
     DebugDraw debugDraw_;
     GLuint gBuffer_ = 0;
     GLuint gTextures_[3] = {0, 0, 0};
-    GLuint gDepth_ = 0;
     GLuint quadArray_ = 0;
     GLuint quadBuffer_ = 0;
     bool vsync_ = true;

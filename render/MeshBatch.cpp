@@ -52,14 +52,18 @@ bool MeshBatch::Joins(const Mesh* mesh, const Shader* program) const
            !(mesh->texture->QuadUV() != quadUV_);
 }
 
-void MeshBatch::Add(const Mesh* mesh, const Shader* program, float opacity)
+void MeshBatch::Add(const Mesh* mesh, const Shader* program, float opacity, bool alphaCovers)
 {
     if (mesh->hidden || !mesh->texture || !mesh->texture->ShownTexture())
         return;
+    const float alpha = mesh->tint.w * opacity;
+    if (alphaCovers && alpha <= 0.0f)
+        return;
+    const bool solid = alphaCovers && alpha == 1.0f && mesh->texture->ShownOpaque();
     if (mesh->blurAmount > 0) {
         // The blur variant reads blurAmount from its uniform: such a mesh draws alone.
         Flush();
-        mesh->texture->Draw(mesh, program, opacity);
+        DrawBlended(solid, [&] { mesh->texture->Draw(mesh, program, opacity); });
         ++drawCalls_;
         return;
     }
@@ -70,17 +74,29 @@ void MeshBatch::Add(const Mesh* mesh, const Shader* program, float opacity)
         image_ = mesh->texture->ShownTexture();
         quadUV_ = mesh->texture->QuadUV();
         opacity_ = opacity;
+        solid_ = solid;
     }
+    solid_ = solid_ && solid;
     run_.push_back(mesh);
+}
+
+// Blending is the renderer's standing state: it is only switched off around a solid draw.
+template <typename Draw> void MeshBatch::DrawBlended(bool solid, Draw draw)
+{
+    if (solid)
+        glDisable(GL_BLEND);
+    draw();
+    if (solid)
+        glEnable(GL_BLEND);
 }
 
 void MeshBatch::Flush()
 {
     if (run_.size() == 1) {
-        run_.front()->texture->Draw(run_.front(), program_, opacity_);
+        DrawBlended(solid_, [this] { run_.front()->texture->Draw(run_.front(), program_, opacity_); });
         ++drawCalls_;
     } else if (run_.size() > 1) {
-        DrawInstanced();
+        DrawBlended(solid_, [this] { DrawInstanced(); });
         ++drawCalls_;
     }
     run_.clear();
