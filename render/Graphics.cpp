@@ -357,7 +357,10 @@ void Graphics::DrawLightingPass(View* view)
         lighting->SetInt("lightFirst", static_cast<int>(i));
         float cx = light->Position.x * 2.0f - 1.0f;
         float cy = light->Position.y * 2.0f - 1.0f;
-        DrawQuad(lighting, cx - 2.0f * reachX, cy - 2.0f * reachY, cx + 2.0f * reachX, cy + 2.0f * reachY);
+        // With a falloff above 0 nothing beyond the radius is lit: the octagon around the
+        // light's circle leaves out the rectangle's corners.
+        DrawQuad(lighting, cx - 2.0f * reachX, cy - 2.0f * reachY, cx + 2.0f * reachX, cy + 2.0f * reachY,
+                 light->Falloff > 0.0f ? QuadShape::Octagon : QuadShape::Rectangle);
     }
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
@@ -535,18 +538,30 @@ void Graphics::DrawParticles(const Matrix4x4& viewMatrix)
 
 // ---- Quads and G-buffer ----------------------------------------------------------
 
-void Graphics::DrawFullScreenQuad()
+// The unit square as a strip of 4 vertices, then the octagon around the circle
+// inscribed in it as a fan of 8 (position, then the point in the square's 0..1 coordinates).
+void Graphics::DrawShape(QuadShape shape)
 {
     if (!quadArray_) {
-        const float quad[20] = {
-            -1.0f, 1.0f, 0.0f, 0.0f, 1.0f, -1.0f, -1.0f, 0.0f, 0.0f, 0.0f,
-            1.0f, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f, -1.0f, 0.0f, 1.0f, 0.0f,
+        const float a = 0.5f * (std::sqrt(2.0f) - 1.0f);
+        const float uv[24] = {
+            0.0f, 1.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f, 0.0f,
+            1.0f, 0.5f - a, 1.0f, 0.5f + a, 0.5f + a, 1.0f, 0.5f - a, 1.0f,
+            0.0f, 0.5f + a, 0.0f, 0.5f - a, 0.5f - a, 0.0f, 0.5f + a, 0.0f,
         };
+        float vertices[60];
+        for (int i = 0; i < 12; ++i) {
+            vertices[5 * i] = 2.0f * uv[2 * i] - 1.0f;
+            vertices[5 * i + 1] = 2.0f * uv[2 * i + 1] - 1.0f;
+            vertices[5 * i + 2] = 0.0f;
+            vertices[5 * i + 3] = uv[2 * i];
+            vertices[5 * i + 4] = uv[2 * i + 1];
+        }
         glGenVertexArrays(1, &quadArray_);
         glGenBuffers(1, &quadBuffer_);
         glBindVertexArray(quadArray_);
         glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
-        glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, sizeof(vertices), vertices, GL_STATIC_DRAW);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 5 * sizeof(float), nullptr);
         glEnableVertexAttribArray(1);
@@ -554,21 +569,27 @@ void Graphics::DrawFullScreenQuad()
         glBindBuffer(GL_ARRAY_BUFFER, 0);
     }
     glBindVertexArray(quadArray_);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    if (shape == QuadShape::Octagon)
+        glDrawArrays(GL_TRIANGLE_FAN, 4, 8);
+    else
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glBindVertexArray(0);
 }
 
-// The full-screen quad squeezed onto a rectangle of normalised device coordinates.
-void Graphics::DrawQuad(const Shader* program, float x0, float y0, float x1, float y1)
+// The unit shape squeezed onto a rectangle of normalised device coordinates. The
+// rectangle is cut to the screen; the octagon keeps its rectangle and is clipped.
+void Graphics::DrawQuad(const Shader* program, float x0, float y0, float x1, float y1, QuadShape shape)
 {
-    x0 = std::max(x0, -1.0f);
-    y0 = std::max(y0, -1.0f);
-    x1 = std::min(x1, 1.0f);
-    y1 = std::min(y1, 1.0f);
-    if (x0 >= x1 || y0 >= y1)
+    if (std::max(x0, -1.0f) >= std::min(x1, 1.0f) || std::max(y0, -1.0f) >= std::min(y1, 1.0f))
         return;
+    if (shape == QuadShape::Rectangle) {
+        x0 = std::max(x0, -1.0f);
+        y0 = std::max(y0, -1.0f);
+        x1 = std::min(x1, 1.0f);
+        y1 = std::min(y1, 1.0f);
+    }
     program->SetVector4("quadRect", Vector4(x0, y0, x1, y1));
-    DrawFullScreenQuad();
+    DrawShape(shape);
 }
 
 void Graphics::ReleaseGBuffer()
