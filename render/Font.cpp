@@ -7,6 +7,7 @@
 #include "render/Graphics.h"
 #include "render/RenderLog.h"
 #include "render/Shader.h"
+#include "render/StreamBuffer.h"
 
 Font::~Font()
 {
@@ -186,16 +187,16 @@ void Font::BuildQuads()
     }
 }
 
-// One upload for the frame's glyphs: rewriting a buffer that an earlier glyph's
-// draw still reads would make the driver finish that draw first.
+// One upload for the frame's glyphs: rewriting the buffer for each glyph while the
+// glyph before still reads it would make the driver finish that draw first.
 void Font::DrawAll(const Shader* program)
 {
     BuildQuads();
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadVertices_.size() * sizeof(float)),
-                 quadVertices_.empty() ? nullptr : quadVertices_.data(), GL_STREAM_DRAW);
+    StreamBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadVertices_.size() * sizeof(float)),
+                     quadVertices_.data());
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     size_t quad = 0;
     size_t text = 0;

@@ -14,6 +14,7 @@
 #include "render/RenderHost.h"
 #include "render/RenderLog.h"
 #include "render/Shader.h"
+#include "render/StreamBuffer.h"
 #include "render/Texture.h"
 
 namespace {
@@ -519,7 +520,7 @@ void Graphics::DrawParticles(const Matrix4x4& viewMatrix)
         const GLsizeiptr bytes[3] = {instanceCount_ * 12, instanceCount_ * 8, instanceCount_ * 16};
         for (int b = 0; b < 3; ++b) {
             glBindBuffer(GL_ARRAY_BUFFER, instanceBuffers_[b]);
-            glBufferData(GL_ARRAY_BUFFER, bytes[b], data[b], GL_STATIC_DRAW);
+            StreamBufferData(GL_ARRAY_BUFFER, bytes[b], data[b]);
         }
         glBindBuffer(GL_ARRAY_BUFFER, 0);
         const Shader* program = programs_->instancing.get();

@@ -2,6 +2,7 @@
 
 #include "render/Mesh.h"
 #include "render/Shader.h"
+#include "render/StreamBuffer.h"
 #include "render/Texture.h"
 
 namespace {
@@ -120,8 +121,7 @@ void MeshBatch::DrawInstanced()
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, image_);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(float)), instances_.data(),
-                 GL_STREAM_DRAW);
+    StreamBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(float)), instances_.data());
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindVertexArray(quad_.vertexArray);
     glDrawElementsInstanced(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(run_.size()));
