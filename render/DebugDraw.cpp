@@ -35,7 +35,6 @@ void DebugDraw::Draw(const Vector2D& centre, float zoom)
             }
             glEnd();
         }
-        glFlush();
     }
     lines_.clear();
 }

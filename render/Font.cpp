@@ -7,6 +7,7 @@
 #include "render/Graphics.h"
 #include "render/RenderLog.h"
 #include "render/Shader.h"
+#include "render/StreamBuffer.h"
 
 Font::~Font()
 {
@@ -149,12 +150,14 @@ void Font::RemoveText(int id)
     RenderLog(LOG_ERROR, "Cannot find text id " + std::to_string(id) + " to remove!");
 }
 
-void Font::DrawAll(const Shader* program)
+// Lays out every glyph of every text; a text's quads follow the previous text's.
+void Font::BuildQuads()
 {
+    quadVertices_.clear();
+    quadImages_.clear();
+    textQuads_.clear();
     for (const TextEntry& entry : texts_) {
-        program->SetVector4("textColor", Vector4(entry.color.fr, entry.color.fg, entry.color.fb, entry.color.fa));
-        glActiveTexture(GL_TEXTURE0);
-        glBindVertexArray(vertexArray_);
+        const size_t first = quadImages_.size();
         float penX = entry.x;
         float lineOffset = 0.0f;
         const float s = entry.scale;
@@ -176,12 +179,32 @@ void Font::DrawAll(const Shader* program)
                 left, bottom + height, 0.0f, 0.0f, left, bottom, 0.0f, 1.0f, left + width, bottom, 1.0f, 1.0f,
                 left, bottom + height, 0.0f, 0.0f, left + width, bottom, 1.0f, 1.0f, left + width, bottom + height, 1.0f, 0.0f,
             };
-            glBindTexture(GL_TEXTURE_2D, glyph.texture);
-            glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-            glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(vertices), vertices);
-            glBindBuffer(GL_ARRAY_BUFFER, 0);
-            glDrawArrays(GL_TRIANGLES, 0, 6);
+            quadVertices_.insert(quadVertices_.end(), vertices, vertices + 24);
+            quadImages_.push_back(glyph.texture);
             penX += static_cast<float>(glyph.advance >> 6) * s;
+        }
+        textQuads_.push_back(quadImages_.size() - first);
+    }
+}
+
+// One upload for the frame's glyphs: rewriting the buffer for each glyph while the
+// glyph before still reads it would make the driver finish that draw first.
+void Font::DrawAll(const Shader* program)
+{
+    BuildQuads();
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    StreamBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadVertices_.size() * sizeof(float)),
+                     quadVertices_.data());
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    size_t quad = 0;
+    size_t text = 0;
+    for (const TextEntry& entry : texts_) {
+        program->SetVector4("textColor", Vector4(entry.color.fr, entry.color.fg, entry.color.fb, entry.color.fa));
+        for (const size_t end = quad + textQuads_[text++]; quad < end; ++quad) {
+            glBindTexture(GL_TEXTURE_2D, quadImages_[quad]);
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(6 * quad), 6);
         }
     }
     glBindVertexArray(0);

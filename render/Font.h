@@ -36,6 +36,7 @@ private:
     void LoadGlyphs();
     void BuildBuffer();
     void ReleaseBuffer();
+    void BuildQuads();
 
     int nextId_ = 0;
     std::list<TextEntry> texts_;
@@ -43,6 +44,11 @@ private:
     GLuint vertexBuffer_ = 0;
     std::map<char, Glyph> glyphs_;
     std::vector<int> freedIds_;
+    // The frame's glyph quads, all texts in order (6 vertices of 4 floats each), each one's image,
+    // and how many quads each text has.
+    std::vector<float> quadVertices_;
+    std::vector<GLuint> quadImages_;
+    std::vector<size_t> textQuads_;
     std::string path_;
     TextEntry detached_;
 };

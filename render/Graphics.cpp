@@ -14,6 +14,7 @@
 #include "render/RenderHost.h"
 #include "render/RenderLog.h"
 #include "render/Shader.h"
+#include "render/StreamBuffer.h"
 #include "render/Texture.h"
 
 namespace {
@@ -40,6 +41,9 @@ bool UnlitCulled(const Mesh* mesh, const Vector2D& centre, float zoom)
     float boundY = std::fabs(mesh->scale.y) + 2.0f / std::fabs(d.y);
     return zoom > boundX || zoom > boundY;
 }
+
+// A light sprite adds its image to the lighting mask, whatever its tint.
+bool IsLightSprite(const Mesh* mesh) { return mesh->lightingMask.w != 0.0f; }
 
 bool LitCulled(const Mesh* mesh, const Vector2D& centre, float zoom)
 {
@@ -231,7 +235,7 @@ void Graphics::InitCursor()
 
 const Shader* Graphics::LitProgram(const Mesh* mesh) const
 {
-    bool light = mesh->lightingMask.w != 0.0f;
+    bool light = IsLightSprite(mesh);
     if (mesh->blurAmount > 0)
         return light ? programs_->blurLightTextures.get() : programs_->blurTextures.get();
     return light ? programs_->lightTextures.get() : programs_->textures.get();
@@ -273,7 +277,7 @@ void Graphics::DrawGeometryPass(View* view, const Matrix4x4& viewMatrix, size_t&
             break;
         mesh->culled = LitCulled(mesh, frameCentre_, frameZoom_);
         if (!mesh->culled)
-            batch_->Add(mesh, LitProgram(mesh), view->opacity);
+            batch_->Add(mesh, LitProgram(mesh), view->opacity, !IsLightSprite(mesh));
     }
     batch_->Flush();
 }
@@ -304,7 +308,10 @@ void Graphics::DrawLightingPass(View* view)
     ambient->Use();
     ambient->SetFloat("brightness", view->brightness);
     ambient->SetInt("blurAmount", view->blurAmount);
+    // Its alpha is 1 everywhere: blending would only read the screen back.
+    glDisable(GL_BLEND);
     DrawQuad(ambient, -1.0f, -1.0f, 1.0f, 1.0f);
+    glEnable(GL_BLEND);
 
     const Shader* lighting = programs_->lighting.get();
     lighting->Use();
@@ -351,7 +358,10 @@ void Graphics::DrawLightingPass(View* view)
         lighting->SetInt("lightFirst", static_cast<int>(i));
         float cx = light->Position.x * 2.0f - 1.0f;
         float cy = light->Position.y * 2.0f - 1.0f;
-        DrawQuad(lighting, cx - 2.0f * reachX, cy - 2.0f * reachY, cx + 2.0f * reachX, cy + 2.0f * reachY);
+        // With a falloff above 0 nothing beyond the radius is lit: the octagon around the
+        // light's circle leaves out the rectangle's corners.
+        DrawQuad(lighting, cx - 2.0f * reachX, cy - 2.0f * reachY, cx + 2.0f * reachX, cy + 2.0f * reachY,
+                 light->Falloff > 0.0f ? QuadShape::Octagon : QuadShape::Rectangle);
     }
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
@@ -416,7 +426,7 @@ void Graphics::DrawUnlitPart(View* view, const Matrix4x4& viewMatrix, size_t fro
         }
         mesh->culled = UnlitCulled(mesh, frameCentre_, frameZoom_);
         if (!mesh->culled)
-            batch_->Add(mesh, UnlitProgram(mesh), view->opacity);
+            batch_->Add(mesh, UnlitProgram(mesh), view->opacity, true);
     }
     batch_->Flush();
     if (!particlesDrawn)
@@ -445,7 +455,7 @@ void Graphics::DrawUnlitView(View* view)
     }
     for (Mesh* mesh : view->meshes)
         if (!UnlitCulled(mesh, centre, zoom))
-            batch_->Add(mesh, UnlitProgram(mesh), view->opacity);
+            batch_->Add(mesh, UnlitProgram(mesh), view->opacity, true);
     batch_->Flush();
 }
 
@@ -510,7 +520,7 @@ void Graphics::DrawParticles(const Matrix4x4& viewMatrix)
         const GLsizeiptr bytes[3] = {instanceCount_ * 12, instanceCount_ * 8, instanceCount_ * 16};
         for (int b = 0; b < 3; ++b) {
             glBindBuffer(GL_ARRAY_BUFFER, instanceBuffers_[b]);
-            glBufferData(GL_ARRAY_BUFFER, bytes[b], data[b], GL_STATIC_DRAW);
+            StreamBufferData(GL_ARRAY_BUFFER, bytes[b], data[b]);
         }
         glBindBuffer(GL_ARRAY_BUFFER, 0);
         const Shader* program = programs_->instancing.get();
@@ -529,18 +539,30 @@ void Graphics::DrawParticles(const Matrix4x4& viewMatrix)
 
 // ---- Quads and G-buffer ----------------------------------------------------------
 
-void Graphics::DrawFullScreenQuad()
+// The unit square as a strip of 4 vertices, then the octagon around the circle
+// inscribed in it as a fan of 8 (position, then the point in the square's 0..1 coordinates).
+void Graphics::DrawShape(QuadShape shape)
 {
     if (!quadArray_) {
-        const float quad[20] = {
-            -1.0f, 1.0f, 0.0f, 0.0f, 1.0f, -1.0f, -1.0f, 0.0f, 0.0f, 0.0f,
-            1.0f, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f, -1.0f, 0.0f, 1.0f, 0.0f,
+        const float a = 0.5f * (std::sqrt(2.0f) - 1.0f);
+        const float uv[24] = {
+            0.0f, 1.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f, 0.0f,
+            1.0f, 0.5f - a, 1.0f, 0.5f + a, 0.5f + a, 1.0f, 0.5f - a, 1.0f,
+            0.0f, 0.5f + a, 0.0f, 0.5f - a, 0.5f - a, 0.0f, 0.5f + a, 0.0f,
         };
+        float vertices[60];
+        for (int i = 0; i < 12; ++i) {
+            vertices[5 * i] = 2.0f * uv[2 * i] - 1.0f;
+            vertices[5 * i + 1] = 2.0f * uv[2 * i + 1] - 1.0f;
+            vertices[5 * i + 2] = 0.0f;
+            vertices[5 * i + 3] = uv[2 * i];
+            vertices[5 * i + 4] = uv[2 * i + 1];
+        }
         glGenVertexArrays(1, &quadArray_);
         glGenBuffers(1, &quadBuffer_);
         glBindVertexArray(quadArray_);
         glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
-        glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, sizeof(vertices), vertices, GL_STATIC_DRAW);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 5 * sizeof(float), nullptr);
         glEnableVertexAttribArray(1);
@@ -548,21 +570,27 @@ void Graphics::DrawFullScreenQuad()
         glBindBuffer(GL_ARRAY_BUFFER, 0);
     }
     glBindVertexArray(quadArray_);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    if (shape == QuadShape::Octagon)
+        glDrawArrays(GL_TRIANGLE_FAN, 4, 8);
+    else
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glBindVertexArray(0);
 }
 
-// The full-screen quad squeezed onto a rectangle of normalised device coordinates.
-void Graphics::DrawQuad(const Shader* program, float x0, float y0, float x1, float y1)
+// The unit shape squeezed onto a rectangle of normalised device coordinates. The
+// rectangle is cut to the screen; the octagon keeps its rectangle and is clipped.
+void Graphics::DrawQuad(const Shader* program, float x0, float y0, float x1, float y1, QuadShape shape)
 {
-    x0 = std::max(x0, -1.0f);
-    y0 = std::max(y0, -1.0f);
-    x1 = std::min(x1, 1.0f);
-    y1 = std::min(y1, 1.0f);
-    if (x0 >= x1 || y0 >= y1)
+    if (std::max(x0, -1.0f) >= std::min(x1, 1.0f) || std::max(y0, -1.0f) >= std::min(y1, 1.0f))
         return;
+    if (shape == QuadShape::Rectangle) {
+        x0 = std::max(x0, -1.0f);
+        y0 = std::max(y0, -1.0f);
+        x1 = std::min(x1, 1.0f);
+        y1 = std::min(y1, 1.0f);
+    }
     program->SetVector4("quadRect", Vector4(x0, y0, x1, y1));
-    DrawFullScreenQuad();
+    DrawShape(shape);
 }
 
 void Graphics::ReleaseGBuffer()
@@ -570,9 +598,7 @@ void Graphics::ReleaseGBuffer()
     if (gBuffer_)
         glDeleteFramebuffers(1, &gBuffer_);
     glDeleteTextures(3, gTextures_);
-    if (gDepth_)
-        glDeleteRenderbuffers(1, &gDepth_);
-    gBuffer_ = gDepth_ = 0;
+    gBuffer_ = 0;
     gTextures_[0] = gTextures_[1] = gTextures_[2] = 0;
 }
 
@@ -598,10 +624,6 @@ void Graphics::Resize(int width, int height)
     }
     glBindTexture(GL_TEXTURE_2D, 0);
     glDrawBuffers(3, attachments);
-    glGenRenderbuffers(1, &gDepth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, gDepth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT, w, h);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, gDepth_);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         RenderLog(LOG_ERROR, "Framebuffer not complete!");
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -116,8 +116,10 @@ private:
     void DrawUnlitPart(View* view, const Matrix4x4& viewMatrix, size_t from);
     void DrawUnlitView(View* view);
     void DrawParticles(const Matrix4x4& viewMatrix);
-    void DrawQuad(const Shader* program, float x0, float y0, float x1, float y1);
-    void DrawFullScreenQuad();
+    enum class QuadShape { Rectangle, Octagon };
+    void DrawQuad(const Shader* program, float x0, float y0, float x1, float y1,
+                  QuadShape shape = QuadShape::Rectangle);
+    void DrawShape(QuadShape shape);
     void InitInstancing();
     void InitCursor();
     void ReleaseGBuffer();
@@ -143,7 +145,6 @@ private:
     DebugDraw debugDraw_;
     GLuint gBuffer_ = 0;
     GLuint gTextures_[3] = {0, 0, 0};
-    GLuint gDepth_ = 0;
     GLuint quadArray_ = 0;
     GLuint quadBuffer_ = 0;
     bool vsync_ = true;

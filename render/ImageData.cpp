@@ -6,6 +6,19 @@
 
 #include "render/RenderLog.h"
 
+namespace {
+
+bool AllOpaque(const unsigned char* rgba, int width, int height)
+{
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    unsigned char all = 255;
+    for (size_t i = 0; i < count; ++i)
+        all &= rgba[4 * i + 3];
+    return all == 255;
+}
+
+} // namespace
+
 ImageData::ImageData(const std::string& imagePath) { Load(imagePath); }
 
 ImageData::~ImageData() { Destroy(); }
@@ -89,6 +102,7 @@ void ImageData::UploadPixels(const unsigned char* rgba, int w, int h)
     }
     glBindTexture(GL_TEXTURE_2D, 0);
     size = Vector2D(static_cast<float>(w), static_cast<float>(h));
+    opaque = AllOpaque(rgba, w, h);
 }
 
 void ImageData::Destroy()

@@ -32,6 +32,8 @@ public:
     unsigned char* pixels = nullptr;
     Vector2D size;
     GLuint texture = 0;
+    // Every pixel of the uploaded image has alpha 1: drawn at full tint it covers what lies beneath.
+    bool opaque = false;
     std::string path;
     // Why the decode failed, taken on the decoding thread.
     std::string failure;

@@ -2,6 +2,7 @@
 
 #include "render/Mesh.h"
 #include "render/Shader.h"
+#include "render/StreamBuffer.h"
 #include "render/Texture.h"
 
 namespace {
@@ -52,14 +53,18 @@ bool MeshBatch::Joins(const Mesh* mesh, const Shader* program) const
            !(mesh->texture->QuadUV() != quadUV_);
 }
 
-void MeshBatch::Add(const Mesh* mesh, const Shader* program, float opacity)
+void MeshBatch::Add(const Mesh* mesh, const Shader* program, float opacity, bool alphaCovers)
 {
     if (mesh->hidden || !mesh->texture || !mesh->texture->ShownTexture())
         return;
+    const float alpha = mesh->tint.w * opacity;
+    if (alphaCovers && alpha <= 0.0f)
+        return;
+    const bool solid = alphaCovers && alpha == 1.0f && mesh->texture->ShownOpaque();
     if (mesh->blurAmount > 0) {
         // The blur variant reads blurAmount from its uniform: such a mesh draws alone.
         Flush();
-        mesh->texture->Draw(mesh, program, opacity);
+        DrawBlended(solid, [&] { mesh->texture->Draw(mesh, program, opacity); });
         ++drawCalls_;
         return;
     }
@@ -70,17 +75,29 @@ void MeshBatch::Add(const Mesh* mesh, const Shader* program, float opacity)
         image_ = mesh->texture->ShownTexture();
         quadUV_ = mesh->texture->QuadUV();
         opacity_ = opacity;
+        solid_ = solid;
     }
+    solid_ = solid_ && solid;
     run_.push_back(mesh);
+}
+
+// Blending is the renderer's standing state: it is only switched off around a solid draw.
+template <typename Draw> void MeshBatch::DrawBlended(bool solid, Draw draw)
+{
+    if (solid)
+        glDisable(GL_BLEND);
+    draw();
+    if (solid)
+        glEnable(GL_BLEND);
 }
 
 void MeshBatch::Flush()
 {
     if (run_.size() == 1) {
-        run_.front()->texture->Draw(run_.front(), program_, opacity_);
+        DrawBlended(solid_, [this] { run_.front()->texture->Draw(run_.front(), program_, opacity_); });
         ++drawCalls_;
     } else if (run_.size() > 1) {
-        DrawInstanced();
+        DrawBlended(solid_, [this] { DrawInstanced(); });
         ++drawCalls_;
     }
     run_.clear();
@@ -104,8 +121,7 @@ void MeshBatch::DrawInstanced()
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, image_);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(float)), instances_.data(),
-                 GL_STREAM_DRAW);
+    StreamBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(float)), instances_.data());
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindVertexArray(quad_.vertexArray);
     glDrawElementsInstanced(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(run_.size()));

@@ -13,6 +13,10 @@ class Shader;
 // Draws runs of consecutive meshes that share a program, an image and a quad
 // as one instanced call; a mesh that stands alone is drawn by its texture with
 // the per-mesh uniforms. Draw order is kept: a run is drawn before any mesh after it.
+// Where the program's output alpha is the sprite's (tint alpha x image alpha), a
+// mesh at alpha 0 is left out (alpha blending leaves every pixel as it was) and a
+// run of opaque images at alpha 1 is drawn without blending (the same pixels, no
+// read of the target).
 class MeshBatch {
 public:
     MeshBatch();
@@ -20,7 +24,8 @@ public:
     MeshBatch(const MeshBatch&) = delete;
     MeshBatch& operator=(const MeshBatch&) = delete;
 
-    void Add(const Mesh* mesh, const Shader* program, float opacity);
+    // alphaCovers: the program writes the sprite's alpha and nothing else where it is 0.
+    void Add(const Mesh* mesh, const Shader* program, float opacity, bool alphaCovers);
     void Flush();
     // Draw calls issued since the last reset (benchmark figures).
     int DrawCalls() const { return drawCalls_; }
@@ -29,11 +34,13 @@ public:
 private:
     bool Joins(const Mesh* mesh, const Shader* program) const;
     void DrawInstanced();
+    template <typename Draw> void DrawBlended(bool solid, Draw draw);
 
     const Shader* program_ = nullptr;
     GLuint image_ = 0;
     Vector2D quadUV_;
     float opacity_ = 1.0f;
+    bool solid_ = false;
     std::vector<const Mesh*> run_;
     std::vector<float> instances_;
     SpriteQuad quad_;

@@ -42,6 +42,8 @@ public:
     bool IsQueued() const { return queued_; }
     // The GL name of the image drawn now (0 when none is shown).
     GLuint ShownTexture() const { return shown_ ? shown_->texture : 0; }
+    // The image drawn now has no pixel with alpha below 1.
+    bool ShownOpaque() const { return shown_ && shown_->opaque; }
     Vector2D QuadUV() const { return quadUV_; }
 
 private:
