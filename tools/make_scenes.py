@@ -11,7 +11,7 @@ import math
 import os
 
 from level_xml import COLOUR_ARGUMENT, DECORATION_FIELDS, Callable, Element, Event, Fields, Level, \
-    TOGGLE_INPUT_ARGUMENTS, component, prefab_document, write_document
+    TOGGLE_INPUT_ARGUMENTS, collision_bools, component, prefab_document, write_document
 from make_sprites import ARM_SWINGS, PLAYER_COLUMNS, TORSO_STATES, player_sheet_states, sheet_states
 from sprite_canvas import png_size
 
@@ -1014,16 +1014,20 @@ def collide_call(enabled):
         "EventObject", "Adjust_Collide_Enabled", (TOGGLE_INPUT_ARGUMENTS, {"Item1": enabled})))
 
 
+# The cans stop a thrown ball (it bounces off them or comes to rest on them, so that its noise stays
+# at the cans) and nothing else: the player, the shades and crates pass in front of them.
+LAYER_NOISE = 6
+LEVEL2_COLLISIONS = LEVEL_COLLISIONS + [(LAYER_NOISE, LAYER_BALL)]
 TIN_CANS = sprite("props/tin_cans.png")
-TIN_CANS_HEIGHT = 3.0
+TIN_CANS_HEIGHT = 6.0
 
 
 def tin_cans_components():
-    """Tin cans stacked on a board: a thrown object landing in them knocks them about with a clatter
-    that the shades hear. One clatter for each object that lands in them."""
+    """Tin cans stacked on a shelf: a thrown object landing on them knocks them about with a clatter
+    that the shades hear. One clatter for each object that lands on them."""
     return [mesh(TIN_CANS, size_for(TIN_CANS, TIN_CANS_HEIGHT, columns=2), 4),
             component("Animator", Columns=2, Rows=1, Number_Of_Frames=2, States=[0, 1]),
-            body((4.0, TIN_CANS_HEIGHT), LAYER_TRIGGER, blocking=False),
+            body((4.0, TIN_CANS_HEIGHT), LAYER_NOISE, Friction=1.0, Restituition=0.2),
             component("Sound", SFXs=[(SOUND_CANS, 1.0)]),
             component("EventObject", CollisionObjectType="Pickup",
                       CollisionEvent=[Event("Play_SFX", Sound_ID=0), state_call(1),
@@ -1117,13 +1121,21 @@ def static_enemy_components():
                                         Function=Callable("EnemyStatic", "Start_Flash"))])]
 
 
-PREFABS.update({"Shade": lambda: patrolling_enemy_components(*PATROL_ROUTE), "Maw": static_enemy_components,
+def lit_shade_components(first_column, last_column, **tuning):
+    """A shade whose eyes cast a faint red light of their own, so that it reads on an unlit road."""
+    return patrolling_enemy_components(first_column, last_column, **tuning) + [
+        component("Light", Tint=(1.0, 0.25, 0.2, 0.7), Range=0.05, Offset=(0.0, 2.5 * TILE_H), Follow_Owner=True,
+                  Turned_On=True)]
+
+
+PREFABS.update({"Shade": lambda: lit_shade_components(*PATROL_ROUTE), "Maw": static_enemy_components,
                 "TinCans": tin_cans_components})
 
 
 def level2():
     level = level_common("Level2", "backgrounds/sky_town.png", "backgrounds/town_far.png",
                          "backgrounds/forest_near.png", 9)
+    level.collisions = collision_bools(LEVEL2_COLLISIONS)
     for k, column in enumerate((34, 88)):
         prop_decor(level, "background", "Fence%d" % k, "decor/fence.png", column, 5.0, 3)
     for k, column in enumerate((20, 70, 110)):
@@ -1138,7 +1150,7 @@ def level2():
     level.place(cell(19, stand_row(FLOOR, 4)), "Note", note_components(NOTE_PAGES["Level2"], "NotePrompt"))
     place_prompt(level, 19, "NotePrompt", PROMPT_READ)
     level.place(cell(25, stand_row(FLOOR, 6)), "SavePoint", save_point_components())
-    level.place(cell(LEVEL2_CANS, stand_row(FLOOR, 3)), "TinCans", tin_cans_components())
+    level.place(cell(LEVEL2_CANS, stand_row(FLOOR, int(TIN_CANS_HEIGHT))), "TinCans", tin_cans_components())
     level.place(cell(LEVEL2_LEVER, stand_row(FLOOR, 6)), "Lever", generator_lever_components("LeverPrompt"))
     place_prompt(level, LEVEL2_LEVER, "LeverPrompt")
     level.place(cell(*LEVEL2_SOCKET), "Socket", live_socket_components())
@@ -1146,7 +1158,7 @@ def level2():
     level.place(cell(LEVEL2_WARDROBE, stand_row(FLOOR, 9)), "Wardrobe", hiding_spot_components("HidePrompt"))
     place_prompt(level, LEVEL2_WARDROBE, "HidePrompt", PROMPT_HIDE)
     level.place(cell(LEVEL2_ROUTE[0], stand_row(FLOOR, ENEMY_HEIGHT)), "Shade",
-                patrolling_enemy_components(*LEVEL2_ROUTE, Detection_Multipler=LEVEL2_HEARING))
+                lit_shade_components(*LEVEL2_ROUTE, Detection_Multipler=LEVEL2_HEARING))
     lamp(level, 74)
     level.place(cell(84, stand_row(FLOOR, 6)), "SavePoint", save_point_components())
     level.place(cell(LEVEL2_CRATE, stand_row(FLOOR, 4)), "Crate", carried_crate_components())

@@ -859,15 +859,20 @@ def make_maw():
 
 
 def make_noise_props():
-    """Tin cans stacked on a board: the noise a thrown object makes when it lands on them. Second
-    frame: knocked about."""
+    """Tin cans stacked on a shelf: the noise a thrown object makes when it lands on them. Second
+    frame: knocked about, two of them on the ground."""
     frames = []
     for knocked in (False, True):
-        c = Canvas(96, 64)
-        c.rect(4, 54, 92, 62, vertical(WOOD_L, WOOD_D, 54, 62))
-        spots = [(20, 38, 0), (44, 38, 0), (68, 38, 0), (32, 16, 0), (56, 16, 0)]
+        c = Canvas(96, 160)
+        for x in (8, 82):
+            c.rect(x, 20, x + 7, 160, vertical(WOOD_L, WOOD_D, 20, 160))
+        for y in (76, 150):
+            c.rect(2, y, 94, y + 8, vertical(WOOD_L, WOOD_D, y, y + 8))
+        spots = [(26, 62, 0), (48, 62, 0), (70, 62, 0), (37, 40, 0), (59, 40, 0), (48, 18, 0), (30, 136, 0),
+                 (64, 136, 0)]
         if knocked:
-            spots = [(18, 40, -20), (46, 42, 90), (70, 38, 10), (30, 20, 35), (62, 14, -40)]
+            spots = [(24, 64, -25), (50, 62, 80), (72, 60, 15), (36, 42, 40), (62, 36, -50), (40, 138, 90),
+                     (60, 136, -15), (76, 138, 70)]
         for x, y, tilt in spots:
             can = Canvas(22, 24)
             can.rect(1, 2, 21, 22, vertical(IRON_L, IRON, 2, 22))
