@@ -408,29 +408,29 @@ def zap(rng):
     return fade_edges(normalise(lowpass(out, 5000.0), 0.6))
 
 
+def noise_with_voice(rng, seconds, grit, voice):
+    """`seconds` of voice(t, g) at every moment t, g being the filtered noise grit(noise) there."""
+    bed = grit(noise(rng, seconds))
+    return [voice(i / RATE, bed[i]) for i in range(int(seconds * RATE))]
+
+
 def maw_breath(rng):
     """The rooted maw breathing, two seconds that loop: a low wet drone swelling in and out."""
     seconds = 2.0
-    grit = lowpass(noise(rng, seconds), 700.0)
-    out = []
-    for i in range(int(seconds * RATE)):
-        t = i / RATE
+
+    def voice(t, grit):
         swell = 0.35 + 0.65 * math.sin(math.pi * t / seconds) ** 2
         tone = math.sin(TWO_PI * 55.0 * t) + 0.4 * math.sin(TWO_PI * 82.5 * t)
-        out.append((0.6 * tone + 0.8 * grit[i]) * swell)
-    return normalise(out, 0.45)
+        return (0.6 * tone + 0.8 * grit) * swell
+    return normalise(noise_with_voice(rng, seconds, lambda bed: lowpass(bed, 700.0), voice), 0.45)
 
 
 def maw_daze(rng):
     """The maw stunned, one second that loops: a shivering high whine with a dry rattle."""
-    seconds = 1.0
-    rattle = highpass(noise(rng, seconds), 2000.0)
-    out = []
-    for i in range(int(seconds * RATE)):
-        t = i / RATE
+    def voice(t, rattle):
         whine = math.sin(TWO_PI * (660.0 + 40.0 * math.sin(TWO_PI * 6.0 * t)) * t)
-        out.append(0.5 * whine + 0.3 * rattle[i] * (0.5 + 0.5 * math.sin(TWO_PI * 12.0 * t)))
-    return normalise(out, 0.35)
+        return 0.5 * whine + 0.3 * rattle * (0.5 + 0.5 * math.sin(TWO_PI * 12.0 * t))
+    return normalise(noise_with_voice(rng, 1.0, lambda bed: highpass(bed, 2000.0), voice), 0.35)
 
 def render_song(bpm, bars, chords, melody, rng, drums, bass_pattern, pad_gain=0.22):
     """chords: one (root, third, fifth) MIDI triad per bar; melody: (beat, note, beats) events;
