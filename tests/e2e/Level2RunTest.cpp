@@ -53,7 +53,7 @@ std::optional<double> EyeColumn(const PngImage& image) {
 
 int Loads(const GameRun& run) { return CountContaining(run.LogMessages(), "Number of objects added to the quadtree"); }
 
-// The player stands twelve columns left of the cans, out of the shade's hearing for its steps, and
+// The player stands twelve columns left of the cans, out of the shade's sight, and
 // throws a ball onto them. The shade's route lies off the view to the right: the clatter brings it
 // into the view and over to the cans, where it stops, short of the player.
 TEST(Level2Run, ABallThrownOntoTheTinCansDrawsTheShadeOffItsRouteToThem) {
