@@ -158,6 +158,7 @@ WHITE4 = (1.0, 1.0, 1.0, 1.0)
 EVENT_FIELDS = {
     "Activate_Function": Fields(("Object_ID", "strings", ""), ("Function", "callableFunctions", None)),
     "Attract_Enemy": Fields(("Intensity", "floats", 1.0)),
+    "Activate_Object": Fields(("Object_ID", "strings", "")),
     "Button_Event": Fields(("File_Directory_To_Load", "strings", ""), ("Menus_All_In_Scene", "bools", False)),
     "Button_Settings_Event": Fields(("Settings_Type", "strings", ""), ("Toggled_Mesh", "strings", ""),
                                     ("Untoggled_Mesh", "strings", "")),
@@ -170,6 +171,10 @@ EVENT_FIELDS = {
     "Camera_Zoom": Fields(("Starting_Zoom", "floats", 0.002), ("Ending_Zoom", "floats", 1.0),
                           ("Duration", "floats", 3.0)),
     "Destroy_Object": Fields(("Object_ID", "strings", "")),
+    "Disable_Enemy": Fields(("duration", "floats", 0.0)),
+    "Move_Object": Fields(("Initial_Pos", "vec2ds", (0.0, 0.0)), ("Movement_Speed", "vec2ds", (0.0, 0.0)),
+                          ("Destination", "vec2ds", (0.0, 0.0)), ("Duration", "floats", 3.0),
+                          ("Ease_In", "bools", False), ("Ease_Out", "bools", False), ("TargetID", "strings", "")),
     "Exit_Game": Fields(("Information_Only", "bools", False), ("Type_Of_Exit", "strings", "")),
     "Play_SFX": Fields(("Sound_ID", "ints", 0), ("Target_ID", "strings", ""), ("Random", "bools", False),
                        ("Random_SoundList", "vecints", [])),
@@ -311,6 +316,11 @@ COMPONENT_FIELDS = {
         ("Attack_Range", "floats", 0.0), ("Detection_Range", "floats", 0.0), ("Linger_Duration", "floats", 0.0),
         ("Investigation_Duration", "floats", 0.0), ("Patrol_Duration", "floats", 0.0),
         ("Patrol_Speed", "floats", 0.0), ("Investigation_Speed", "floats", 0.0), ("Disable_Duration", "floats", 0.5)),
+    "EnemyStatic": Fields(
+        ("Disable_Time", "floats", 2.0), ("Min_Flash_Interval", "floats", 0.3), ("Max_Flash_Interval", "floats", 0.1),
+        ("Breath_Rate", "floats", 1.002), ("Breath_Interval", "floats", 1.0), ("State1_AnimID", "ints", 0),
+        ("State2_AnimID", "ints", 1), ("State1_SoundID", "ints", 0), ("State2_SoundID", "ints", 1),
+        ("Event_List", "vecEvents", []), ("Disable_Duration", "floats", 0.5)),
     "Player": Fields(
         ("Dot_Texture", "strings", "Sprites/aimdot.png"), ("Walk_Speed", "floats", 0.08),
         ("Crouch_Speed", "floats", 0.04), ("Throw_Strength", "floats", 0.25), ("God_Mode", "bools", False),

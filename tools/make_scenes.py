@@ -12,7 +12,7 @@ import math
 import os
 
 from level_xml import COLOUR_ARGUMENT, DECORATION_FIELDS, Callable, Element, Event, Fields, Level, \
-    TOGGLE_INPUT_ARGUMENTS, component, prefab_document, write_document
+    TOGGLE_INPUT_ARGUMENTS, collision_bools, component, prefab_document, write_document
 from make_sprites import ARM_SWINGS, PLAYER_COLUMNS, TILE_PIXELS, TORSO_STATES, ground_cap, player_sheet_states, \
     sheet_states
 from sprite_canvas import Canvas, png_size
@@ -36,7 +36,7 @@ SOUND_PUSH = "Sounds/Crate_Push.wav"
 SOUND_BALL_BOUNCE = "Sounds/Ball_Bounce.wav"
 SOUND_THROW = "Sounds/Player_Throw.wav"
 MUSIC_MENU = "Sounds/Music_Menu.ogg"
-MUSIC = {"Level0": "Sounds/Music_Level1.ogg", "Level1": "Sounds/Music_Level2.ogg"}
+MUSIC = {"Level0": "Sounds/Music_Level1.ogg", "Level1": "Sounds/Music_Level2.ogg", "Level2": "Sounds/Music_Level1.ogg"}
 
 MENU_SETTINGS = {"Level_Zoom": 1.0, "Brightness": 1.0, "Brightness_Draworder": 0,
                  "Max_Camera": (0.0, 0.0), "Min_Camera": (0.0, 0.0)}
@@ -328,7 +328,7 @@ def ground(level, name, variant_seed, pit=None):
     in_pit = set(range(pit, pit + PIT_WIDTH)) if pit is not None else set()
     # The ground after the pit up to the tile before the right wall: an odd count, centred on a cell.
     far = range(pit + PIT_WIDTH, RIGHT_WALL[0] - 1) if pit is not None else range(0)
-    assert len(far) % 2 == 1
+    assert pit is None or len(far) % 2 == 1
     for column in range(COLUMNS):
         for row in range(FLOOR):
             fill = "tiles/ground_fill%s.png" % ("_b" if (column * 7 + row * 3 + variant_seed) % 5 == 0 else "")
@@ -499,7 +499,8 @@ def player_animator(states, **extra):
                      Special_State_Times=[(i, PLAYER_FRAME_TIMES[s]) for i, s in enumerate(states)], **extra)
 
 
-def player_components():
+def player_components(**extra):
+    """The player; `extra` adds fields to its behaviour (a level's footstep events)."""
     keys = dict(Up_Key=["W", "UP"], Down_Key=["S", "DOWN"], Left_Key=["A", "LEFT"], Right_Key=["D", "RIGHT"],
                 Interact_Key=["E"], Interact2_Key=["F"], LeftClick_Key=["LMOUSE"], RightClick_Key=["RMOUSE"],
                 Up_GamePad=["DPAD_UP"], Down_GamePad=["DPAD_DOWN"], Left_GamePad=["DPAD_LEFT"],
@@ -531,7 +532,8 @@ def player_components():
                       Walk_Footstep_Interval=0.35, Crouch_Footstep_Interval=0.5,
                       Toggle_Breath=True, Breath_Range=0.3, Low_Breath_Loop=1, High_Breath_Loop=2,
                       Low_Breath_End=sfx("Sounds/Breath_End.wav"), High_Breath_End=sfx("Sounds/Breath_End.wav"),
-                      Death_Events=[Event("Wait", Duration=1.5), Event("Restart_Level", Death=True)], **anim)]
+                      Death_Events=[Event("Wait", Duration=1.5), Event("Restart_Level", Death=True)],
+                      **dict(anim, **extra))]
 
 
 def text_window_components():
@@ -805,9 +807,9 @@ def enemy_alert_components():
                       InteractEvent=[Event("Wait", Duration=1.0), Event("Destroy_Object", Object_ID="")])]
 
 
-def patrolling_enemy_components(first_column, last_column):
+def patrolling_enemy_components(first_column, last_column, **tuning):
     """A shade walking between two columns, waiting at each end; it notices a player in front of it,
-    comes over, pounces and kills on touch."""
+    comes over, pounces and kills on touch. `tuning` overrides fields of its behaviour."""
     route = [(world_x(column), world_y(stand_row(FLOOR, ENEMY_HEIGHT))) for column in (first_column, last_column)]
     return [mesh(ENEMY_SHEET, size_for(ENEMY_SHEET, ENEMY_HEIGHT, 4, 3), 6, Offset=(0.0, TILE_H / 2.0)),
             component("Animator", Columns=4, Rows=3, Number_Of_Frames=12, States=[0, 4],
@@ -820,10 +822,10 @@ def patrolling_enemy_components(first_column, last_column):
                       Alert_Offset=(0.0, ENEMY_ALERT_LIFT)),
             component("Shadow", Size=(6.0, 1.4), Offset=(0.0, -3.5 * TILE_H), Tint=(0.0, 0.0, 0.0, 0.45),
                       Draw_Layer=5, Mesh_Transparency=True),
-            component("EnemyPatrolR", Sound_Array=["PATROL-0", "ALERTED-0", "ATTACK-1"], Patrol_Positions=route,
-                      Attack_Speed=(8.0, 24.0), Attack_Range=0.04, Detection_Range=0.1, Linger_Duration=1.5,
-                      Investigation_Duration=1.0, Patrol_Duration=1.2, Patrol_Speed=0.06,
-                      Investigation_Speed=0.12)]
+            component("EnemyPatrolR", **dict(dict(
+                Sound_Array=["PATROL-0", "ALERTED-0", "ATTACK-1"], Patrol_Positions=route, Attack_Speed=(8.0, 24.0),
+                Attack_Range=0.04, Detection_Range=0.1, Linger_Duration=1.5, Investigation_Duration=1.0,
+                Patrol_Duration=1.2, Patrol_Speed=0.06, Investigation_Speed=0.12), **tuning))]
 
 
 WARDROBE = sprite("props/wardrobe.png")
@@ -984,10 +986,215 @@ def level1():
     level.place(cell(74, stand_row(FLOOR, 6)), "SavePoint", save_point_components())
     level.place(cell(LEVEL1_CRATE, stand_row(FLOOR, 4)), "Crate", carried_crate_components())
     socket_pair(level, 134, 122, 16)
-    # The way out: back to the main menu, the end of the shipped game.
-    place_door(level, 128, "MainMenu", LEVEL1_EXIT)
+    # The way on, into Level2.
+    place_door(level, 128, "Level2", LEVEL1_EXIT)
     return level
 
+
+
+# ---------------------------------------------------------------- Level2
+# Level2 teaches noise. Its shade hears further than it sees: footsteps within its hearing make it
+# stop and stare (every step restarts its alert), then walk over to the last one; the clatter of tin
+# cans hit by a thrown energy ball is louder than any step, draws it away from its route to the cans,
+# and from then on it no longer minds steps at all. The way past: wait in the wardrobe while it
+# comes to the steps, come out, throw at the cans behind, hide while it walks by, and leave while it
+# stands at the cans (it walks back slower than the player walks on). Or pull the lever: the live
+# cable swings onto its socket and the surge leaves every enemy flashing and harmless for a while.
+# Past the shade, the maw blocks the path: a crate pushed into it or a ball thrown at it stuns it, and
+# the player walks through while it is stunned.
+LEVEL2_ENTRY, LEVEL2_EXIT = LEVEL1_EXIT, 3
+LEVEL2_ROUTE = (62, 68)
+LEVEL2_WARDROBE = 53
+LEVEL2_CANS = 40
+LEVEL2_LEVER = 46
+LEVEL2_SOCKET = (40, 19)
+LEVEL2_CABLE = (48, 19)  # its body ends a column short of the socket's
+LEVEL2_CRATE = 92
+LEVEL2_MAW = 103
+LEVEL2_DOOR = 124
+# The shade sees 0.1 world units (about 7 columns) and hears four and a half times as far: the cans
+# from the far end of its route, and steps from a little past the save point.
+LEVEL2_HEARING = 4.5
+STEP_NOISE, CLATTER_NOISE = 0.5, 1.0
+SURGE_SECONDS = 6.0
+SOUND_CANS = "Sounds/Cans_Clatter.wav"
+SOUND_ZAP = "Sounds/Spark_Zap.wav"
+LIVE_CABLE = "LiveCable"
+
+NOTE_PAGES["Level2"] = [
+    "The shade on this road hears better than it sees. It stops at the sound of your steps and then "
+    "comes to where it heard the last one: be in the wardrobe when it arrives.",
+    "A clatter is louder than any step. Hit the cans with a throw and it goes to look, and after that "
+    "it no longer minds your steps.",
+    "The lever works the old line: the surge leaves every creature here stunned for a few seconds. "
+    "Further on, the rooted maw bites whoever walks into it; throw something at it or push a crate "
+    "into it, and walk past while it is dazed."]
+
+
+def state_call(state):
+    """Turns the owner's animation to the given state at once."""
+    return Event("Activate_Function", Object_ID="", Function=Callable(
+        "Animator", "Change_State", (Fields(("State", "ints", 0), ("Forced", "bools", False)),
+                                     {"State": state, "Forced": True})))
+
+
+def collide_call(enabled):
+    return Event("Activate_Function", Object_ID="", Function=Callable(
+        "EventObject", "Adjust_Collide_Enabled", (TOGGLE_INPUT_ARGUMENTS, {"Item1": enabled})))
+
+
+# The cans stop a thrown ball (it bounces off them or comes to rest on them, so that its noise stays
+# at the cans) and nothing else: the player, the shades and crates pass in front of them.
+LAYER_NOISE = 6
+LEVEL2_COLLISIONS = LEVEL_COLLISIONS + [(LAYER_NOISE, LAYER_BALL)]
+TIN_CANS = sprite("props/tin_cans.png")
+TIN_CANS_HEIGHT = 6.0
+
+
+def tin_cans_components():
+    """Tin cans stacked on a shelf: a thrown object landing on them knocks them about with a clatter
+    that the shades hear. One clatter for each object that lands on them."""
+    return [mesh(TIN_CANS, size_for(TIN_CANS, TIN_CANS_HEIGHT, columns=2), 4),
+            component("Animator", Columns=2, Rows=1, Number_Of_Frames=2, States=[0, 1]),
+            body((4.0, TIN_CANS_HEIGHT), LAYER_NOISE, Friction=1.0, Restituition=0.2),
+            component("Sound", SFXs=[(SOUND_CANS, 1.0)]),
+            component("EventObject", CollisionObjectType="Pickup",
+                      CollisionEvent=[Event("Play_SFX", Sound_ID=0), state_call(1),
+                                      Event("Attract_Enemy", Intensity=CLATTER_NOISE), collide_call(False),
+                                      Event("Wait", Duration=1.2), state_call(0)],
+                      CollisionExitEvent=[collide_call(True)])]
+
+
+def generator_lever_components(prompt_tag):
+    """A lever post: pulling it swings the live cable onto its socket (once)."""
+    texture = sprite("props/lamp_switch.png")
+    return [mesh(texture, size_for(texture, 4.0, columns=2), 4, Offset=(0.0, -TILE_H / 2.0)),
+            component("Animator", Columns=2, Rows=1, Number_Of_Frames=2, States=[0, 1]),
+            body((6.0, 6.0), LAYER_TRIGGER, blocking=False),
+            component("Sound", SFXs=[(SOUND_LAMP_SWITCH, 0.8)]),
+            component("Interact", Has_Animation=True, TargetID="", **prompt_indication(prompt_tag)),
+            component("EventObject", CollideEnabled=False, InteractEvent=[
+                Event("Activate_Object", Object_ID=LIVE_CABLE),
+                Event("Activate_Function", Object_ID="", Function=Callable(
+                    "EventObject", "Adjust_Interact_Enabled", (TOGGLE_INPUT_ARGUMENTS, {"Item1": False})))])]
+
+
+CABLE_LENGTH = 12.0
+CABLE_SWING = 1.5  # columns the cable moves toward its socket: its end then lies over the socket
+
+
+def live_cable_components():
+    """A live cable crackling in the air. Activated, it swings onto the socket beside it; the
+    electric link sends its sparks into the socket, and the surge stuns every enemy of the level."""
+    texture = sprite("props/live_cable.png")
+    w, h = png_size(os.path.join(GAME, texture))
+    swing_time = 0.5
+    return [identifier(LIVE_CABLE),
+            mesh(texture, (CABLE_LENGTH, round(CABLE_LENGTH * TILE_ASPECT * h / float(w), 3)), 5),
+            body((CABLE_LENGTH, 1.0), LAYER_TRIGGER, mass=1.0, blocking=False),
+            component("Sound", SFXs=[(SOUND_ZAP, 1.0)]),
+            component("LineEmitter", Amount=5, LifeTime=0.35, Spawn_Interval=0.1, Trail_Length=10, Line_Width=2.0,
+                      Offset=(-CABLE_LENGTH / 2.0 * TILE_W, 0.0), Point_Rand=(0.012, 0.03),
+                      Visit_Points=[(999.0, 999.0), (999.0, 999.0), (0.0, 0.0)],
+                      Line_Colors=[(0.5, 0.9, 1.0, 1.0), (0.85, 0.97, 1.0, 1.0)]),
+            component("EventObject", IsElectric=True, CollisionObjectType="Socket",
+                      ActivateEvent=[Event("Move_Object", Movement_Speed=(-CABLE_SWING * TILE_W / swing_time, 0.0),
+                                           Duration=swing_time, Ease_Out=True)],
+                      CollisionEvent=[Event("Play_SFX", Sound_ID=0),
+                                      Event("Camera_Shake", Intensity=0.003, Shake_Time=0.4),
+                                      Event("Disable_Enemy", duration=SURGE_SECONDS)])]
+
+
+def live_socket_components():
+    """The socket of the old line: dead until the cable's sparks reach it, then it showers sparks."""
+    return socket_components() + [
+        body((2.0, 2.0), LAYER_TRIGGER, blocking=False),
+        component("ParticleSystem", Texture=sprite("particle_dot.png"), Amount=30, Spawn_Interval=0.05,
+                  Emitter_Size=(0.01, 0.01), Speed=(0.0, 0.05), Acceleration=(0.0, -0.3), Randomness=(0.08, 0.04),
+                  Min_Size=(0.4, 0.4), Max_Size=(0.9, 0.9), Shrink_Speeds=[(0.3, 0.3)], Fade_Speeds=[0.9],
+                  LifeTime=0.8, DrawOrder=7, Turned_On=False,
+                  Particle_Colors=[(0.6, 0.95, 1.0, 1.0), (1.0, 1.0, 0.8, 1.0)]),
+        component("EventObject", CollideEnabled=False)]
+
+
+MAW_SHEET = sprite("characters/maw.png")
+MAW_HEIGHT = 9
+MAW_COLUMNS, MAW_ROWS = 4, 2
+# Sound indices: the breathing loop (0) and the dazed loop (1, which the maw itself plays while
+# stunned), and the snap of its jaws.
+MAW_LOOPS = [("Sounds/Maw_Breath.wav", 0.6), ("Sounds/Maw_Daze.wav", 0.5)]
+MAW_SFXS = [("Sounds/Maw_Snap.wav", 0.9)]
+MAW_STUN_SECONDS = 4.0
+
+
+def static_enemy_components():
+    """The maw: rooted where it stands, breathing (its sprite and its green glow swell and shrink),
+    it bites a player who walks into it. A crate pushed into it or an object thrown at it is eaten
+    and stuns it: it shows dazed eyes, and towards the end of the stun flashes ever faster. Stunned,
+    it bites no one and the player walks through it."""
+    return [identifier("Maw"),
+            mesh(MAW_SHEET, size_for(MAW_SHEET, MAW_HEIGHT, MAW_COLUMNS, MAW_ROWS), 6, Offset=(0.0, TILE_H)),
+            component("Animator", Columns=MAW_COLUMNS, Rows=MAW_ROWS, Number_Of_Frames=MAW_COLUMNS * MAW_ROWS,
+                      Frame_Time=14, States=[0, MAW_COLUMNS], Special_State_Times=[(1, 8)]),
+            component("Sound", LoopingSFXs=MAW_LOOPS, SFXs=MAW_SFXS, Start_LSFX=True, Distance_Limit=True,
+                      Distance=0.5),
+            component("Light", Tint=(0.7, 1.0, 0.35, 0.8), Range=0.12, Offset=(0.0, TILE_H), Turned_On=True),
+            body((5.0, 7.0), LAYER_ENEMY, blocking=False),
+            component("Shadow", Size=(8.0, 1.6), Offset=(0.0, -3.5 * TILE_H), Tint=(0.0, 0.0, 0.0, 0.5),
+                      Draw_Layer=5, Mesh_Transparency=True),
+            component("EnemyStatic", Disable_Time=MAW_STUN_SECONDS, Min_Flash_Interval=0.3, Max_Flash_Interval=0.08,
+                      Breath_Rate=1.002, Breath_Interval=1.0, State1_AnimID=0, State2_AnimID=1, State1_SoundID=0,
+                      State2_SoundID=0, Disable_Duration=0.3,
+                      Event_List=[Event("Wait", Duration=MAW_STUN_SECONDS / 2.0),
+                                  Event("Activate_Function", Object_ID="",
+                                        Function=Callable("EnemyStatic", "Start_Flash"))])]
+
+
+def lit_shade_components(first_column, last_column, **tuning):
+    """A shade whose eyes cast a faint red light of their own, so that it reads on an unlit road."""
+    return patrolling_enemy_components(first_column, last_column, **tuning) + [
+        component("Light", Tint=(1.0, 0.25, 0.2, 0.7), Range=0.05, Offset=(0.0, 2.5 * TILE_H), Follow_Owner=True,
+                  Turned_On=True)]
+
+
+PREFABS.update({"Shade": lambda: lit_shade_components(*PATROL_ROUTE), "Maw": static_enemy_components,
+                "TinCans": tin_cans_components})
+
+
+def level2():
+    level = level_common("Level2", "backgrounds/sky_town.png", "backgrounds/town_far.png",
+                         "backgrounds/forest_near.png", 9)
+    level.collisions = collision_bools(LEVEL2_COLLISIONS)
+    for k, column in enumerate((34, 88)):
+        prop_decor(level, "background", "Fence%d" % k, "decor/fence.png", column, 5.0, 3)
+    for k, column in enumerate((20, 70, 110)):
+        prop_decor(level, "background", "Tree%d" % k, "decor/tree_dead.png", column, 24.0 + 2 * k, 3,
+                   tint=(0.5, 0.6, 0.75, 1.0))
+    for k, column in enumerate((LEVEL2_SOCKET[0], LEVEL2_CABLE[0] + int(CABLE_LENGTH) // 2 + 1)):
+        prop_decor(level, "background", "Pole%d" % k, "decor/power_pole.png", column, 17.0, 3)
+    place_door(level, 8, "Level1", LEVEL2_ENTRY)
+    footsteps = [Event("Attract_Enemy", Intensity=STEP_NOISE)]
+    level.place(cell(14, stand_row(FLOOR, 7)), "Player", player_components(Footstep_Events=footsteps))
+    level.place(cell(2, 76), "TextWindow", text_window_components())
+    level.place(cell(19, stand_row(FLOOR, 4)), "Note", note_components(NOTE_PAGES["Level2"], "NotePrompt"))
+    place_prompt(level, 19, "NotePrompt", PROMPT_READ)
+    level.place(cell(25, stand_row(FLOOR, 6)), "SavePoint", save_point_components())
+    level.place(cell(LEVEL2_CANS, stand_row(FLOOR, int(TIN_CANS_HEIGHT))), "TinCans", tin_cans_components())
+    level.place(cell(LEVEL2_LEVER, stand_row(FLOOR, 6)), "Lever", generator_lever_components("LeverPrompt"))
+    place_prompt(level, LEVEL2_LEVER, "LeverPrompt")
+    level.place(cell(*LEVEL2_SOCKET), "Socket", live_socket_components())
+    level.place(cell(*LEVEL2_CABLE), "LiveCable", live_cable_components())
+    level.place(cell(LEVEL2_WARDROBE, stand_row(FLOOR, 9)), "Wardrobe", hiding_spot_components("HidePrompt"))
+    place_prompt(level, LEVEL2_WARDROBE, "HidePrompt", PROMPT_HIDE)
+    level.place(cell(LEVEL2_ROUTE[0], stand_row(FLOOR, ENEMY_HEIGHT)), "Shade",
+                lit_shade_components(*LEVEL2_ROUTE, Detection_Multipler=LEVEL2_HEARING))
+    lamp(level, 74)
+    level.place(cell(84, stand_row(FLOOR, 6)), "SavePoint", save_point_components())
+    level.place(cell(LEVEL2_CRATE, stand_row(FLOOR, 4)), "Crate", carried_crate_components())
+    level.place(cell(LEVEL2_MAW, stand_row(FLOOR, 7)), "Maw", static_enemy_components())
+    lamp(level, 113)
+    place_door(level, LEVEL2_DOOR, "Level3", LEVEL2_EXIT)
+    return level
 
 def editor_palettes():
     """The level editor's decoration palettes: templates to place in the background and foreground layers."""
@@ -1010,7 +1217,7 @@ def empty_level():
 
 SCENES = {"MainMenu": main_menu, "PauseMenu": pause_menu, "HowToPlay": how_to_play, "ConfirmMenu": confirm_menu,
           "Settings": settings_menu, "CreditsMenu": credits_menu, "Loading": loading, "HUD": hud,
-          "Level0": level0, "Level1": level1}
+          "Level0": level0, "Level1": level1, "Level2": level2}
 
 
 def main():
@@ -1018,7 +1225,7 @@ def main():
     os.makedirs(os.path.join(SAVE, "AlphaLevels"), exist_ok=True)
     for name, build in SCENES.items():
         write_document(os.path.join(SAVE, name + ".xml"), build().document())
-    for name in ("Level0", "Level1"):
+    for name in ("Level0", "Level1", "Level2"):
         write_document(os.path.join(SAVE, "AlphaLevels", name + ".xml"), empty_level().document())
     for name, build in PREFABS.items():
         write_document(os.path.join(SAVE, "Prefabs", name + ".xml"), prefab_document(name, build()))

@@ -383,6 +383,55 @@ def growl(rng, seconds, pitch, peak):
     return fade_edges(normalise(out, peak))
 
 
+
+def clatter(rng):
+    """Tin cans knocked over: a few metal rings at odd pitches, each with its knock, tumbling after
+    one another."""
+    out = silence(0.9)
+    for k, (at, note) in enumerate(((0.0, 88), (0.07, 93), (0.16, 85), (0.3, 90), (0.47, 96))):
+        ring = [v * (0.5 - 0.06 * k) for v in pluck(midi(note), 0.35, 0.9, 14.0)]
+        out = mix(mix(out, tap(rng), at, 0.7 - 0.1 * k), ring, at + 0.003)
+    return fade_edges(normalise(out, 0.6))
+
+
+def zap(rng):
+    """A spark jumping to a socket: a crackling burst over a falling buzz."""
+    n = int(0.6 * RATE)
+    crackle = highpass(noise(rng, 0.6), 1200.0)
+    out, phase = [], 0.0
+    for i in range(n):
+        t = i / RATE
+        phase += TWO_PI * (220.0 - 120.0 * t) / RATE
+        buzz = 1.0 if math.sin(phase) > 0.0 else -1.0
+        level = min(1.0, t / 0.01) * math.exp(-t * 5.0)
+        out.append((0.35 * buzz + crackle[i] * (0.6 + 0.4 * math.sin(TWO_PI * 31.0 * t))) * level)
+    return fade_edges(normalise(lowpass(out, 5000.0), 0.6))
+
+
+def noise_with_voice(rng, seconds, grit, voice):
+    """`seconds` of voice(t, g) at every moment t, g being the filtered noise grit(noise) there."""
+    bed = grit(noise(rng, seconds))
+    return [voice(i / RATE, bed[i]) for i in range(int(seconds * RATE))]
+
+
+def maw_breath(rng):
+    """The rooted maw breathing, two seconds that loop: a low wet drone swelling in and out."""
+    seconds = 2.0
+
+    def voice(t, grit):
+        swell = 0.35 + 0.65 * math.sin(math.pi * t / seconds) ** 2
+        tone = math.sin(TWO_PI * 55.0 * t) + 0.4 * math.sin(TWO_PI * 82.5 * t)
+        return (0.6 * tone + 0.8 * grit) * swell
+    return normalise(noise_with_voice(rng, seconds, lambda bed: lowpass(bed, 700.0), voice), 0.45)
+
+
+def maw_daze(rng):
+    """The maw stunned, one second that loops: a shivering high whine with a dry rattle."""
+    def voice(t, rattle):
+        whine = math.sin(TWO_PI * (660.0 + 40.0 * math.sin(TWO_PI * 6.0 * t)) * t)
+        return 0.5 * whine + 0.3 * rattle * (0.5 + 0.5 * math.sin(TWO_PI * 12.0 * t))
+    return normalise(noise_with_voice(rng, 1.0, lambda bed: highpass(bed, 2000.0), voice), 0.35)
+
 def render_song(bpm, bars, chords, melody, rng, drums, bass_pattern, pad_gain=0.22):
     """chords: one (root, third, fifth) MIDI triad per bar; melody: (beat, note, beats) events;
     drums: per-beat pattern of 'k' kick, 'h' hat, '.' rest over one bar (8 half-beats)."""
@@ -472,6 +521,14 @@ def main():
         "Shade_Drag.wav": shade_drag(shade_rng),
         "Shade_Alert.wav": growl(shade_rng, 0.9, 110.0, 0.6),
         "Shade_Attack.wav": growl(shade_rng, 0.5, 170.0, 0.7),
+    })
+    maw_rng = random.Random(20261228)  # a fourth stream: the maw, the cans and the spark
+    effects.update({
+        "Maw_Snap.wav": growl(maw_rng, 0.4, 240.0, 0.75),
+        "Maw_Breath.wav": fold_loop(maw_breath(maw_rng), 2.0),
+        "Maw_Daze.wav": fold_loop(maw_daze(maw_rng), 1.0),
+        "Cans_Clatter.wav": clatter(maw_rng),
+        "Spark_Zap.wav": zap(maw_rng),
     })
     for name, samples in effects.items():
         write_wav(os.path.join(out_dir, name), samples)

@@ -801,6 +801,117 @@ def make_enemy():
     save(alert, "characters/enemy_alert.png")
 
 
+
+# The static enemy: a thorned bulb rooted in the ground, pale bone and a sickly green glow, so that it
+# reads apart from the purple shade at a glance. Its idle frames breathe its maw open and shut; its
+# struck frames (a kill or a stun) clamp the maw and dim the eyes to sparks.
+BULB_D, BULB, BULB_L = hexc("#1d2a1a"), hexc("#3f5a2c"), hexc("#7f9c4a")
+BONE = hexc("#d8d2b0")
+MAW_GLOW = hexc("#b6ff5a")
+MAW_IDLE_FRAMES, MAW_STRUCK_FRAMES = 4, 4
+
+
+def draw_maw(c, t, struck):
+    """One frame of the bulb; `t` is the phase in 0..1 of its breath or of its struck shudder."""
+    cx, ground = 96, 188
+    shudder = math.sin(t * 6 * math.pi) * 3 if struck else 0.0
+    swell = 0.5 + 0.5 * math.sin(t * 2 * math.pi)
+    for k, (dx, lean) in enumerate(((-46, -0.5), (-26, -0.2), (26, 0.2), (46, 0.5))):
+        x = cx + dx
+        c.polygon([(x - 8, ground), (x + 8, ground), (x + 4 + lean * 20, ground - 30), (x - 2 + lean * 26, ground - 36)],
+                  vertical(BULB, BULB_D, ground - 36, ground))
+    rx, ry = 62 + 4 * swell, 70 + 3 * swell
+    cy = ground - 16 - ry
+    c.ellipse(cx + shudder, cy, rx, ry, vertical(BULB_L, BULB_D, cy - ry, cy + ry))
+    for k in range(7):
+        a = math.pi * (0.1 + 0.8 * k / 6.0)
+        base = (cx + shudder + math.cos(a) * rx * 0.9, cy - math.sin(a) * ry * 0.9)
+        tip = (cx + shudder + math.cos(a) * (rx + 22), cy - math.sin(a) * (ry + 22))
+        side = (math.sin(a) * 7, math.cos(a) * 7)
+        c.polygon([(base[0] - side[0], base[1] - side[1]), tip, (base[0] + side[0], base[1] + side[1])],
+                  vertical(BONE, BULB_D, tip[1], base[1] + 8))
+    c.ellipse(cx - 18 + shudder, cy - 30, 18, 26, with_alpha(shade(BULB_L, 1.4), 0.25))
+    mouth_y = cy + 18
+    gap = 2.0 if struck else 8 + 16 * swell
+    c.ellipse(cx + shudder, mouth_y, 40, gap + 4, hexc("#0c1208"))
+    if not struck:
+        c.glow(cx, mouth_y, 46, MAW_GLOW, 0.35 + 0.3 * swell, 1.8)
+        c.ellipse(cx, mouth_y, 30, gap * 0.6, with_alpha(MAW_GLOW, 0.8))
+    for k in range(6):
+        tx = cx + shudder - 32 + k * 12.8
+        c.polygon([(tx - 5, mouth_y - gap - 3), (tx + 5, mouth_y - gap - 3), (tx, mouth_y - gap + 9)], BONE)
+        c.polygon([(tx + 1, mouth_y + gap + 3), (tx + 11, mouth_y + gap + 3), (tx + 6, mouth_y + gap - 9)], BONE)
+    for ex in (cx - 24, cx + 24):
+        ey = cy - 22
+        if struck:
+            for d in (-1, 1):
+                c.line(ex - 7 + shudder, ey - 7 * d, ex + 7 + shudder, ey + 7 * d, 3, BONE)
+            c.glow(ex + shudder, ey - 14, 8, hexc("#fff6a0"), 0.7 * (1.0 - t), 1.5)
+        else:
+            c.glow(ex, ey, 16, MAW_GLOW, 0.6, 1.6)
+            c.ellipse(ex, ey, 7, 5 + 2 * swell, hexc("#f2ffd0"))
+            c.ellipse(ex, ey, 2, 4, hexc("#1d2a1a"))
+
+
+def make_maw():
+    frames = []
+    for i in range(MAW_IDLE_FRAMES):
+        c = Canvas(192, 192)
+        draw_maw(c, i / float(MAW_IDLE_FRAMES), False)
+        frames.append(c)
+    for i in range(MAW_STRUCK_FRAMES):
+        c = Canvas(192, 192)
+        draw_maw(c, i / float(MAW_STRUCK_FRAMES), True)
+        frames.append(c)
+    for c in frames:
+        c.outline(OUTLINE, 2)
+    save(sheet(frames, MAW_IDLE_FRAMES), "characters/maw.png")
+
+
+def make_noise_props():
+    """Tin cans stacked on a shelf: the noise a thrown object makes when it lands on them. Second
+    frame: knocked about, two of them on the ground."""
+    frames = []
+    for knocked in (False, True):
+        c = Canvas(96, 160)
+        for x in (8, 82):
+            c.rect(x, 20, x + 7, 160, vertical(WOOD_L, WOOD_D, 20, 160))
+        for y in (76, 150):
+            c.rect(2, y, 94, y + 8, vertical(WOOD_L, WOOD_D, y, y + 8))
+        spots = [(26, 62, 0), (48, 62, 0), (70, 62, 0), (37, 40, 0), (59, 40, 0), (48, 18, 0), (30, 136, 0),
+                 (64, 136, 0)]
+        if knocked:
+            spots = [(24, 64, -25), (50, 62, 80), (72, 60, 15), (36, 42, 40), (62, 36, -50), (40, 138, 90),
+                     (60, 136, -15), (76, 138, 70)]
+        for x, y, tilt in spots:
+            can = Canvas(22, 24)
+            can.rect(1, 2, 21, 22, vertical(IRON_L, IRON, 2, 22))
+            can.rect(1, 2, 21, 5, STONE_L)
+            can.rect(4, 9, 18, 15, hexc("#9c3a2a"))
+            c.draw(can.rotated(tilt, (11, 12)) if tilt else can, x - 11, y - 8)
+        c.outline(OUTLINE, 2)
+        frames.append(c)
+    save(sheet(frames, 2), "props/tin_cans.png")
+
+    cable = Canvas(360, 30)
+    cable.rect(24, 11, 360, 19, vertical(IRON_L, IRON, 11, 19))
+    for x in range(40, 360, 28):
+        cable.rect(x, 11, x + 3, 19, with_alpha(STONE_D, 0.8))
+    cable.rect(6, 6, 30, 24, vertical(hexc("#c9a040"), WOOD_D, 6, 24))
+    for y in (9, 18):
+        cable.rect(0, y, 8, y + 3, IRON_L)
+    cable.glow(4, 15, 14, ENERGY, 0.7, 1.6)
+    cable.outline(OUTLINE, 2)
+    save(cable, "props/live_cable.png")
+
+    pole = Canvas(40, 340)
+    pole.rect(14, 20, 26, 340, vertical(WOOD_L, WOOD_D, 20, 340))
+    pole.rect(0, 24, 40, 32, WOOD)
+    for x in (4, 34):
+        pole.rect(x - 3, 14, x + 3, 24, vertical(hexc("#cfd6e0"), STONE, 14, 24))
+    pole.outline(OUTLINE, 2)
+    save(pole, "decor/power_pole.png")
+
 # ---------------------------------------------------------------- HUD
 def make_hud():
     frames = []
@@ -1131,7 +1242,7 @@ def make_skies():
 
 
 STEPS = [make_skies, make_basics, make_cursor, make_tiles, make_forest_layers, make_town_layers, make_decorations,
-         make_props, make_player, make_player_displays, make_enemy, make_hud, make_menus, make_prompts, make_editor_icons,
+         make_props, make_player, make_player_displays, make_enemy, make_maw, make_noise_props, make_hud, make_menus, make_prompts, make_editor_icons,
          make_splash]
 
 

@@ -1,6 +1,6 @@
 // Level1 played from its start to its exit by walking and interacting only: the player hides in
 // the wardrobe while the shade walks by, pushes the crate into the pit and crosses, and the exit
-// door leads back to the main menu.
+// door leads on into Level2.
 #include "support/GameShots.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ const Box kBelowGround{0, 800, kWidth, 860};
 // the wardrobe (column 52) while the shade waits at the far end, and hides before it comes back;
 // it leaves once the shade has passed and waits at the near end, and walks away faster than the
 // shade follows.
-TEST(Level1PlayedThrough, HidingFromTheShadeAndFillingThePitLeadToTheExitAndTheMainMenu) {
+TEST(Level1PlayedThrough, HidingFromTheShadeAndFillingThePitLeadToTheExitAndLevel2) {
     GameRun run;
     PlayStarts(run, "SaveFile/Level1.xml");
     const std::string script =
@@ -34,8 +34,7 @@ TEST(Level1PlayedThrough, HidingFromTheShadeAndFillingThePitLeadToTheExitAndTheM
         "1700 shot crateInPit.png\n"
         "2001 up D\n"
         "2010 tap E\n"              // the exit door
-        "2200 shot menu.png\n"
-        "2210 quit\n";
+        "2200 quit\n";
     ASSERT_NO_FATAL_FAILURE(PlayCleanly(run, script));
 
     // While the player hides the camera stands still, and the shade walks from one side of the
@@ -50,8 +49,8 @@ TEST(Level1PlayedThrough, HidingFromTheShadeAndFillingThePitLeadToTheExitAndTheM
 
     EXPECT_GT(CountPixels(Shot(run, "crateInPit.png"), kBelowGround, IsCrateWood), 500);
 
-    // Out through the exit into the main menu, without a death on the way.
-    EXPECT_GT(CountPixels(Shot(run, "menu.png"), Box{500, 120, 1100, 230}, IsTitleGold), 3000);
+    // Out through the exit into Level2, without a death on the way.
+    EXPECT_EQ(VisitOf(run, "Level2.xml").visited, 1);
     EXPECT_EQ(VisitOf(run, "Level1.xml").visited, 1);
     EXPECT_EQ(VisitOf(run, "Level1.xml").restarted, 0);
 }

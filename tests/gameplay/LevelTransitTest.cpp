@@ -172,8 +172,8 @@ TEST_F(LevelTransitTest, ATargetDoorThatIsMissingLeavesThePlayerWhereTheLevelPut
     }
 }
 
-// Level0's door leads into Level1 and Level1's first door back; Level1's last door ends the game in
-// the main menu.
+// Level0's door leads into Level1 and Level1's first door back; Level1's last door leads into Level2,
+// whose first door leads back there and whose last door leads on to Level3 (a level of its own).
 TEST_F(LevelTransitTest, TheGamesLevelsLeadIntoEachOtherThroughTheirDoors) {
     Model::Instance()->GetConfig().prefabDirectory = "Savefile/Prefabs/";
     const struct {
@@ -183,7 +183,9 @@ TEST_F(LevelTransitTest, TheGamesLevelsLeadIntoEachOtherThroughTheirDoors) {
         bool level;
     } trips[] = {{"SaveFile/Level0.xml", 1, "SaveFile/Level1.xml", true},
                  {"SaveFile/Level1.xml", 1, "SaveFile/Level0.xml", true},
-                 {"SaveFile/Level1.xml", 2, "SaveFile/MainMenu.xml", false}};
+                 {"SaveFile/Level1.xml", 2, "SaveFile/Level2.xml", true},
+                 {"SaveFile/Level2.xml", 2, "SaveFile/Level1.xml", true},
+                 {"SaveFile/Level2.xml", 3, "SaveFile/Level3.xml", false}};
     for (const auto& trip : trips) {
         Global().levelChangeRequested = false;
         Global().doorId = -1;

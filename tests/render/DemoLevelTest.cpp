@@ -20,7 +20,7 @@ TEST(DemoLevels, UseEveryVisualComponentWithFieldsTheyRead)
 {
     std::set<std::string> used;
     int drifting = 0;
-    for (const char* file : {"SaveFile/Level0.xml", "SaveFile/Level1.xml"}) {
+    for (const char* file : {"SaveFile/Level0.xml", "SaveFile/Level1.xml", "SaveFile/Level2.xml"}) {
         tinyxml2::XMLDocument document;
         ASSERT_EQ(document.LoadFile(file), tinyxml2::XML_SUCCESS) << file;
         const tinyxml2::XMLElement* root = document.FirstChildElement();
