@@ -340,6 +340,11 @@ COMPONENT_FIELDS = {
         ("Follow_Speed", "floats", 1.0), ("Hug_Events", "vecEvents", []), ("Death_Events", "vecEvents", []),
         ("Wake_Events", "vecEvents", []), ("Start_Activated", "bools", False), ("Disabled_Offset", "floats", 0.0),
         ("Enabled_Offset", "floats", 0.0), ("Chase_Sound_ID", "ints", 0), ("Idle_Sound_ID", "ints", 0)),
+    "EnemyStatic": Fields(
+        ("Disable_Time", "floats", 2.0), ("Min_Flash_Interval", "floats", 0.3), ("Max_Flash_Interval", "floats", 0.1),
+        ("Breath_Rate", "floats", 1.002), ("Breath_Interval", "floats", 1.0), ("State1_AnimID", "ints", 0),
+        ("State2_AnimID", "ints", 1), ("State1_SoundID", "ints", 0), ("State2_SoundID", "ints", 1),
+        ("Event_List", "vecEvents", []), ("Disable_Duration", "floats", 0.5)),
     "NPC": Fields(
         ("Walking_Active", "bools", False), ("Wandering_Positions", "vecvec2ds", []),
         ("Sound_Array", "vecstrings", []), ("Walking_Duration", "floats", 0.0), ("Linger_Duration", "floats", 0.0),

@@ -909,15 +909,22 @@ def draw_mother(c, t, pose, k=0.0):
             c.line(end[0], end[1], end[0] + 12, end[1] + f + 2, 2.5, BONE)
 
 
-def make_mother():
+def posed_frames(states, width, height, draw):
+    """Outlined frames of each state in turn: draw(canvas, state, i, count) poses frame i of count."""
     frames = []
-    for pose, count in MOTHER_FRAMES.items():
+    for state, count in states.items():
         for i in range(count):
-            frame = Canvas(192, 256)
-            draw_mother(frame, i / float(count), pose, i / float(count - 1) if count > 1 else 0.0)
+            frame = Canvas(width, height)
+            draw(frame, state, i, count)
             frame.outline(OUTLINE, 2)
-            frames.append(frame.mirrored())  # she faces left unturned
-    save(sheet(frames, 8), "characters/mother.png")
+            frames.append(frame)
+    return frames
+
+
+def make_mother():
+    frames = posed_frames(MOTHER_FRAMES, 192, 256, lambda c, pose, i, count: draw_mother(
+        c, i / float(count), pose, i / float(count - 1) if count > 1 else 0.0))
+    save(sheet([frame.mirrored() for frame in frames], 8), "characters/mother.png")  # she faces left unturned
     grasp = Canvas(96, 128)
     grasp.glow(48, 64, 48, hexc("#ff3050"), 0.4, 1.5)
     for f in range(5):
@@ -955,13 +962,8 @@ def draw_doll(c, t, awake):
 
 
 def make_doll():
-    frames = []
-    for state, count in DOLL_FRAMES.items():
-        for i in range(count):
-            frame = Canvas(96, 128)
-            draw_doll(frame, i / float(count), state == "awake")
-            frame.outline(OUTLINE, 2)
-            frames.append(frame)
+    frames = posed_frames(DOLL_FRAMES, 96, 128, lambda c, state, i, count: draw_doll(
+        c, i / float(count), state == "awake"))
     save(sheet(frames, len(frames)), "characters/doll.png")
 
 
@@ -985,13 +987,8 @@ def draw_keeper(c, t, walking):
 
 
 def make_keeper():
-    frames = []
-    for state, count in KEEPER_FRAMES.items():
-        for i in range(count):
-            frame = Canvas(160, 192)
-            draw_keeper(frame, i / float(count), state == "walk")
-            frame.outline(OUTLINE, 2)
-            frames.append(frame)
+    frames = posed_frames(KEEPER_FRAMES, 160, 192, lambda c, state, i, count: draw_keeper(
+        c, i / float(count), state == "walk"))
     save(sheet(frames, len(frames)), "characters/keeper.png")
     alert = Canvas(48, 96)
     alert.text_centered(24, 14, "?", 9, LAMP)
