@@ -187,6 +187,7 @@ EVENT_FIELDS = {
     "Toggle_Space": Fields(("Active", "bools", False), ("Inverse_Others", "bools", False),
                            ("Spaces", "vecstrings", [])),
     "Wait": Fields(("Duration", "floats", 2.0), ("Randomness", "floats", 0.0)),
+    "Toggle_Component": Fields(("Type", "componenttypes", ""), ("ID", "strings", ""), ("Active", "bools", False)),
 }
 
 TOGGLE_INPUT_ARGUMENTS = Fields(("Item1", "bools", False))
@@ -316,11 +317,44 @@ COMPONENT_FIELDS = {
         ("Attack_Range", "floats", 0.0), ("Detection_Range", "floats", 0.0), ("Linger_Duration", "floats", 0.0),
         ("Investigation_Duration", "floats", 0.0), ("Patrol_Duration", "floats", 0.0),
         ("Patrol_Speed", "floats", 0.0), ("Investigation_Speed", "floats", 0.0), ("Disable_Duration", "floats", 0.5)),
+    "EnemyDistort": Fields(
+        ("Range", "floats", 0.2), ("Min_Range", "floats", 0.0), ("Warp_Time", "floats", 0.5),
+        ("Move_Time", "floats", 1.0), ("Move_Speed", "floats", 0.1), ("Cooldown_Time", "floats", 1.0),
+        ("State1_AnimID", "ints", 0), ("State2_AnimID", "ints", 1), ("State3_AnimID", "ints", 0),
+        ("Default_SoundID", "ints", 0), ("Warp_In_SoundID", "ints", 2), ("Alert_SoundID", "ints", 4),
+        ("Stun_Duration", "floats", 0.0), ("Disable_Duration", "floats", 0.5), ("Flash_Interval", "floats", 0.1),
+        ("Cry_Interval_Max", "floats", 0.0), ("Cry_Interval_Min", "floats", 0.0), ("Warp_In", "vecEvents", []),
+        ("Warp_Out", "vecEvents", []), ("Attack_Range", "floats", 0.01), ("Cry_Sounds", "vecints", [])),
+    "EnemyMother": Fields(
+        ("Idle_Speed", "floats", 1.0), ("Alert_Speed", "floats", 1.0), ("Max_Alert_Speed", "floats", 10.0),
+        ("Min_Alert_Speed", "floats", 1.0), ("Alert_Slow_Rate", "floats", 5.0), ("Alert_Time", "floats", 0.5),
+        ("Kill_Range", "floats", 1.0), ("Move_Interval", "floats", 1.0), ("Scream_Interval", "floats", 1.0),
+        ("Scream_Time", "floats", 5.0), ("Rest_Time", "floats", 0.5), ("Dark_Time", "floats", 10.0),
+        ("Max_Dolls", "ints", 5), ("Doll_Interval", "floats", 0.3), ("Doll_Range", "floats", 2.0),
+        ("Player_Dist", "floats", 2.0), ("Whisper_Interval", "floats", 5.0), ("Whisper_SoundIDs", "vecints", []),
+        ("Scream1_SoundID", "ints", 0), ("Scream2_SoundID", "ints", 1), ("Scream3_SoundID", "ints", 2),
+        ("WanderDark_SoundID", "ints", 0), ("Alert_SoundID", "ints", 0), ("Idle_AnimID", "ints", 0),
+        ("Alert_AnimID", "ints", 2), ("Scream_AnimID", "ints", 4), ("Kill_AnimID", "ints", 5),
+        ("Kill_Frame", "ints", 21), ("Kill_PrefabID", "ints", 3), ("Kill_Offset", "floats", 0.05),
+        ("Scream1_Event", "vecEvents", []), ("Scream2_Event", "vecEvents", []),
+        ("Light_Color", "vec3ds", (0, 0, 0, 0)), ("Disable_Duration", "floats", 0.5)),
+    "EnemyDoll": Fields(
+        ("Move_Speed", "floats", 1.0), ("Disable_Duration", "floats", 0.5), ("Float_Rate", "floats", 0.2),
+        ("Float_Amplitude", "floats", 15.0), ("Patrol_Range", "floats", 1.0), ("Sight_Range", "floats", 0.1),
+        ("Min_Wait", "floats", 0.5), ("Max_Wait", "floats", 2.0), ("Min_Stop", "floats", 3.0),
+        ("Max_Stop", "floats", 5.0), ("Deactivate_Time", "floats", 10.0), ("Follow_Interval", "floats", 1.0),
+        ("Follow_Speed", "floats", 1.0), ("Hug_Events", "vecEvents", []), ("Death_Events", "vecEvents", []),
+        ("Wake_Events", "vecEvents", []), ("Start_Activated", "bools", False), ("Disabled_Offset", "floats", 0.0),
+        ("Enabled_Offset", "floats", 0.0), ("Chase_Sound_ID", "ints", 0), ("Idle_Sound_ID", "ints", 0)),
     "EnemyStatic": Fields(
         ("Disable_Time", "floats", 2.0), ("Min_Flash_Interval", "floats", 0.3), ("Max_Flash_Interval", "floats", 0.1),
         ("Breath_Rate", "floats", 1.002), ("Breath_Interval", "floats", 1.0), ("State1_AnimID", "ints", 0),
         ("State2_AnimID", "ints", 1), ("State1_SoundID", "ints", 0), ("State2_SoundID", "ints", 1),
         ("Event_List", "vecEvents", []), ("Disable_Duration", "floats", 0.5)),
+    "NPC": Fields(
+        ("Walking_Active", "bools", False), ("Wandering_Positions", "vecvec2ds", []),
+        ("Sound_Array", "vecstrings", []), ("Walking_Duration", "floats", 0.0), ("Linger_Duration", "floats", 0.0),
+        ("Walking_Speed", "floats", 0.0), ("Alert_Texture", "strings", ""), ("Alerted_Duration", "floats", 0.0)),
     "Player": Fields(
         ("Dot_Texture", "strings", "Sprites/aimdot.png"), ("Walk_Speed", "floats", 0.08),
         ("Crouch_Speed", "floats", 0.04), ("Throw_Strength", "floats", 0.25), ("God_Mode", "bools", False),

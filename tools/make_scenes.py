@@ -1196,6 +1196,291 @@ def level2():
     place_door(level, LEVEL2_DOOR, "Level3", LEVEL2_EXIT)
     return level
 
+# ---------------------------------------------------------------- Level3: the wraith, the mother and her dolls
+MUSIC["Level3"] = "Sounds/Music_Level3.ogg"
+# Invisible posts that only enemies meet: they keep the wraith in its stretch of road and turn the dolls.
+LAYER_ENEMY_WALL = 6
+LEVEL3_COLLISIONS = LEVEL_COLLISIONS + [(LAYER_ENEMY_WALL, LAYER_ENEMY)]
+ENEMY_WALL = "Wall"
+ENEMY_WALL_SIZE = (1.0, 10.0)
+LEVEL3_EXIT = 2
+
+
+def enemy_wall(level, column, row):
+    level.place(cell(column, row), "EnemyWall", [identifier(ENEMY_WALL), body(ENEMY_WALL_SIZE, LAYER_ENEMY_WALL)])
+
+
+def call(component_name, function, arguments=None, target=""):
+    return Event("Activate_Function", Object_ID=target, Function=Callable(component_name, function, arguments))
+
+
+def alert_marker_components(texture):
+    """A marker over an enemy that has noticed the player: it lasts the alert, then goes."""
+    return [mesh(texture, ENEMY_ALERT_SIZE, 12),
+            component("EventObject", CollideEnabled=False, InteractEvent=[
+                Event("Wait", Duration=1.0), Event("Destroy_Object", Object_ID="")])]
+
+
+# Drawn over the night's darkness (like the lamps' glow): the wraith and the dolls shine in the dark.
+GLOWING_LAYER = 11
+WRAITH_SHEET = sprite("characters/wraith.png")
+WRAITH_SFXS = [("Sounds/Wraith_Cry_1.wav", 0.7), ("Sounds/Wraith_Cry_2.wav", 0.7), ("Sounds/Wraith_Warp.wav", 0.8),
+               ("Sounds/Wraith_Alert.wav", 0.8)]
+WRAITH_WARP_SOUND, WRAITH_ALERT_SOUND = 2, 3
+WRAITH_WARP_FLASH = (0.75, 1.0, 0.6, 0.6)
+
+
+def wraith_components():
+    """The weeping wraith: it drifts to and fro and cries now and then; a noise makes it tear out of
+    the air and step back in where the noise was; it rushes at a player who comes right up to it,
+    trailing afterimages, and kills on touch."""
+    warp = [Event("Play_SFX", Sound_ID=WRAITH_WARP_SOUND), overlay_call(WRAITH_WARP_FLASH), Event("Wait", Duration=0.2)]
+    arrive = [Event("Play_SFX", Sound_ID=WRAITH_WARP_SOUND), Event("Wait", Duration=0.3),
+              overlay_call((0.0, 0.0, 0.0, 0.0))]
+    return [mesh(WRAITH_SHEET, size_for(WRAITH_SHEET, ENEMY_HEIGHT, 4, 3), GLOWING_LAYER, Offset=(0.0, TILE_H / 2.0)),
+            component("Animator", Columns=4, Rows=3, Number_Of_Frames=10, States=[0, 4],
+                      Special_State_Times=[(0, 12), (1, 7)]),
+            component("Sound", SFXs=WRAITH_SFXS, LoopingSFXs=[("Sounds/Wraith_Presence.wav", 0.4)],
+                      Distance_Limit=True, Distance=0.6),
+            body((4.0, 7.0), LAYER_ENEMY, mass=1.0, Logic_Distance=False),
+            component("Creator", Objects=["WraithAlert"]),
+            component("AlertC", Alert_Prefab_Number=0, Alert_Duration=1.0, Alert_Size=ENEMY_ALERT_SIZE,
+                      Alert_Offset=(0.0, ENEMY_ALERT_LIFT)),
+            component("EnemyDistort", Min_Range=0.05, Warp_Time=0.4, Move_Time=1.5, Move_Speed=0.025,
+                      Cooldown_Time=1.0, State1_AnimID=0, State2_AnimID=1, State3_AnimID=1, Default_SoundID=0,
+                      Warp_In_SoundID=WRAITH_WARP_SOUND, Alert_SoundID=WRAITH_ALERT_SOUND, Cry_Interval_Min=4.0,
+                      Cry_Interval_Max=8.0, Warp_Out=warp, Warp_In=arrive, Attack_Range=0.06, Cry_Sounds=[0, 1])]
+
+
+MOTHER_SHEET = sprite("characters/mother.png")
+MOTHER_HEIGHT = 12
+MOTHER_SFXS = [("Sounds/Mother_Scream.wav", 1.0), ("Sounds/Mother_Shriek.wav", 0.9), ("Sounds/Mother_Kill.wav", 1.0),
+               ("Sounds/Mother_Alert.wav", 0.9), ("Sounds/Mother_Whisper_1.wav", 0.5),
+               ("Sounds/Mother_Whisper_2.wav", 0.5), ("Sounds/Mother_Whisper_3.wav", 0.5)]
+# The sheet's states: wandering, rushing, screaming and the kill (whose lunge runs over frames 18 to 23).
+MOTHER_STATES = {"idle": 0, "rush": 4, "scream": 8, "kill": 12}
+MOTHER_RED = (0.95, 0.12, 0.16, 0.95)
+
+
+def mother_components():
+    """The mother: she wanders the dark slowly and sees the player only in lamplight, turns that lamp
+    red and rushes over to seize the player; her scream wakes the dolls around her."""
+    states = list(MOTHER_STATES)
+    return [mesh(MOTHER_SHEET, size_for(MOTHER_SHEET, MOTHER_HEIGHT, 8, 3), 6, Offset=(0.0, TILE_H / 2.0)),
+            component("Animator", Columns=8, Rows=3, Frame_Time=9, Number_Of_Frames=24,
+                      States=list(MOTHER_STATES.values()), Special_State_Times=[(states.index("kill"), 6)]),
+            body((5.0, 11.0), LAYER_ENEMY, mass=1.0, Logic_Distance=False),
+            component("Sound", SFXs=MOTHER_SFXS, LoopingSFXs=[("Sounds/Mother_Drone.wav", 0.4)], Start_LSFX=True,
+                      Distance_Limit=True, Distance=0.8),
+            component("Creator", Objects=["Doll", "MotherGrasp", "MotherCall"]),
+            component("Shadow", Size=(7.0, 1.4), Offset=(0.0, -5.5 * TILE_H), Tint=(0.0, 0.0, 0.0, 0.45),
+                      Draw_Layer=5, Mesh_Transparency=True),
+            component("EnemyMother", Idle_Speed=1.0, Alert_Speed=8.0, Max_Alert_Speed=16.0, Min_Alert_Speed=4.0,
+                      Alert_Slow_Rate=5.0, Alert_Time=0.8, Kill_Range=0.1, Move_Interval=3.0, Scream_Interval=12.0,
+                      Scream_Time=6.0, Rest_Time=0.5, Dark_Time=20.0, Doll_Range=0.5, Player_Dist=0.08,
+                      Whisper_Interval=4.0, Whisper_SoundIDs=[4, 5, 6], Scream1_SoundID=0, Scream2_SoundID=1,
+                      Scream3_SoundID=2, WanderDark_SoundID=0, Alert_SoundID=3, Idle_AnimID=states.index("idle"),
+                      Alert_AnimID=states.index("rush"), Scream_AnimID=states.index("scream"),
+                      Kill_AnimID=states.index("kill"), Kill_Frame=20, Kill_PrefabID=1, Kill_Offset=0.05,
+                      Scream1_Event=[Event("Camera_Shake", Intensity=0.0015, Shake_Time=0.6)],
+                      Light_Color=MOTHER_RED)]
+
+
+def mother_grasp_components():
+    """The mother's hands at the height of her lunge, glowing red: a still killer that takes the player
+    on touch (it does not breathe)."""
+    texture = sprite("characters/mother_grasp.png")
+    return [mesh(texture, size_for(texture, 7.0), 7),
+            component("Animator"),
+            component("Sound", SFXs=[("Sounds/Mother_Kill.wav", 0.8)]),
+            component("Light", Tint=MOTHER_RED, Range=0.08, Turned_On=True),
+            body((7.0, 8.0), LAYER_TRIGGER, blocking=False),
+            component("EnemyStatic", Breath_Rate=1.0, State2_AnimID=0, State1_SoundID=0, State2_SoundID=0)]
+
+
+def mother_call_components():
+    """A red thread from the mother to the doll she wakes or the lamp she screams at; it fades."""
+    return [component("LineEmitter", Amount=5, LifeTime=0.6, Spawn_Interval=0.1, Trail_Length=12, Line_Width=2.0,
+                      Point_Rand=(0.01, 0.03), Visit_Points=[(999.0, 999.0), (999.0, 999.0), (999.0, 999.0),
+                                                             (0.0, 0.0)],
+                      Line_Colors=[(1.0, 0.2, 0.3, 1.0), (1.0, 0.5, 0.55, 0.8)]),
+            component("EventObject", CollideEnabled=False,
+                      InitializeEvent=[Event("Wait", Duration=1.2), Event("Destroy_Object", Object_ID="")])]
+
+
+DOLL_SHEET = sprite("characters/doll.png")
+DOLL_HEIGHT = 5.0
+ANIMATOR_STATE_ARGUMENTS = Fields(("State", "ints", 0), ("Forced", "bools", False))
+
+
+def doll_look(state):
+    return call("Animator", "Change_State", (ANIMATOR_STATE_ARGUMENTS, {"State": state}))
+
+
+def doll_components():
+    """A porcelain doll that floats asleep until the mother's scream wakes it; awake, its eyes and
+    its light glow, it drifts about and, when it sees the player ahead, sends the mother after it."""
+    return [mesh(DOLL_SHEET, size_for(DOLL_SHEET, DOLL_HEIGHT, 6), GLOWING_LAYER),
+            component("Animator", Columns=6, Rows=1, Number_Of_Frames=6, States=[0, 2],
+                      Special_State_Times=[(0, 30), (1, 9)]),
+            body((3.0, 4.0), LAYER_ENEMY, mass=1.0, Logic_Distance=False),
+            component("Sound", SFXs=[("Sounds/Doll_Giggle.wav", 0.7)],
+                      LoopingSFXs=[("Sounds/Doll_Hum.wav", 0.3), ("Sounds/Doll_Chase.wav", 0.4)],
+                      Distance_Limit=True, Distance=0.5),
+            component("Light", Tint=(1.0, 0.35, 0.7, 0.8), Range=0.07, Turned_On=False),
+            component("EnemyDoll", Move_Speed=2.0, Float_Rate=0.08, Float_Amplitude=60.0, Patrol_Range=3.0,
+                      Sight_Range=0.08, Min_Wait=0.5, Max_Wait=1.5, Min_Stop=1.5, Max_Stop=3.0, Deactivate_Time=6.0,
+                      Follow_Interval=1.0, Follow_Speed=5.0, Chase_Sound_ID=1, Idle_Sound_ID=0,
+                      Wake_Events=[call("EnemyDoll", "Activate_Doll"), doll_look(1), call("Light", "Turn_On"),
+                                   Event("Play_SFX", Sound_ID=0)],
+                      Hug_Events=[Event("Play_SFX", Sound_ID=0)],
+                      Death_Events=[doll_look(0), call("Light", "Turn_Off")])]
+
+
+KEEPER_SHEET = sprite("characters/keeper.png")
+KEEPER_PAGES = [
+    "Careful now. The weeping thing on the road ahead goes wherever it hears a sound.",
+    "Throw something far behind you and it will tear itself away after it. Then walk on, and do not look back.",
+    "Past the road is the house of the mother. She sees you only in lamplight: put the first lamp out at "
+    "its lever, and keep to the dark.",
+    "Her dolls sleep until she screams. If one wakes and sees you, hide in the wardrobe and let it forget you.",
+]
+
+
+def keeper_components(route=(0.0, 0.0)):
+    """The lamp keeper: an old man who walks between two points, waiting at each; he stops, turns to
+    the player and talks when asked."""
+    points = [(world_x(column), world_y(stand_row(FLOOR, ENEMY_HEIGHT))) for column in route]
+    return [mesh(KEEPER_SHEET, size_for(KEEPER_SHEET, 8.0, 8), 5, Offset=(0.0, TILE_H / 2.0)),
+            component("Animator", Columns=8, Rows=1, Number_Of_Frames=8, States=[0, 2],
+                      Special_State_Times=[(0, 30), (1, 8)]),
+            body((3.0, 7.0), LAYER_ENEMY, mass=1.0, Logic_Distance=False),
+            component("Sound", SFXs=[("Sounds/Keeper_Voice.wav", 0.7)]),
+            label_prompt("E: TALK", 8.0),
+            component("Interact", Is_NPC=True, Messages=list(KEEPER_PAGES),
+                      **label_indication((1.0, 0.85, 0.5, 0.2))),
+            component("NPC", Walking_Active=route[0] != route[1], Wandering_Positions=points if route[0] != route[1] else [],
+                      Sound_Array=["IDLE-0", "COMMUNICATE-0"], Walking_Duration=2.5, Linger_Duration=1.0,
+                      Walking_Speed=0.035, Alert_Texture=sprite("characters/keeper_alert.png"))]
+
+
+# The lamps of the mother's house light less ground than the street lamps, so that the room holds
+# them, the lever, the wardrobe and the mother; a dark one lights when the mother screams at it.
+HOUSE_LAMP_AREA = (10.0, 12.0)
+
+
+def house_lamp(level, column, lit):
+    """A lamp of the mother's house; a dark one keeps its lit sprite, glow and light off until its
+    event object is set off (the mother's scream at it)."""
+    size = size_for(sprite("props/lamp.png"), 12.0)
+    lantern = 2.6 * TILE_H - TILE_H / 2.0
+    row = stand_row(FLOOR, 12)
+    tag = "Light_%d" % column
+    glow = tag + "Glow"
+    light_up = [call("Light", "Turn_On"), mesh_call("", "Enable_Mesh"), mesh_call(glow, "Enable_Mesh")]
+    hidden = [] if lit else [mesh_call("", "Disable_Mesh")]
+    level.place(cell(column, row), "HouseLamp", [
+        identifier(tag),
+        mesh(sprite("props/lamp.png"), size, 5, Offset=even_offset(size)),
+        mesh(sprite("props/lamp_unlit.png"), size, 4, Offset=even_offset(size)),
+        component("Light", Tint=(1.0, 0.78, 0.45, 0.9), Range=0.3, Offset=(0.0, lantern), Turned_On=lit),
+        body(HOUSE_LAMP_AREA, LAYER_TRIGGER, blocking=False),
+        component("EventObject", CollideEnabled=False, InitializeEvent=hidden, ActivateEvent=light_up)])
+    # The glow's own cell lies just above the lamp's lit ground.
+    glow_lift = int(HOUSE_LAMP_AREA[1]) // 2 + 1
+    level.place(cell(column, row + glow_lift), "HouseLampGlow", [
+        identifier(glow),
+        mesh(sprite("props/lamp_glow.png"), (9.0, 9.0), 11, Offset=(0.0, lantern - glow_lift * TILE_H),
+             Tint=(1.0, 0.9, 0.7, 0.55)),
+        component("EventObject", CollideEnabled=False, InitializeEvent=hidden)])
+    return tag
+
+
+def douse_lever_components(lamp_tag, prompt_tag):
+    """A lever that puts the given lamp of the house out (once out, it stays out)."""
+    texture = sprite("props/lamp_switch.png")
+    return [mesh(texture, size_for(texture, 4.0, columns=2), 4, Offset=(0.0, TILE_H / 2.0)),
+            component("Animator", Columns=2, Rows=1, Number_Of_Frames=2, States=[0, 1]),
+            body((3.0, 4.0), LAYER_TRIGGER, blocking=False),
+            component("Sound", SFXs=[(SOUND_LAMP_SWITCH, 0.8)]),
+            component("Interact", Has_Animation=True, TargetID="", **prompt_indication(prompt_tag)),
+            component("EventObject", CollideEnabled=False, InteractEvent=[
+                call("Light", "Turn_Off", target=lamp_tag), mesh_call(lamp_tag, "Disable_Mesh"),
+                mesh_call(lamp_tag + "Glow", "Disable_Mesh")])]
+
+
+def house_entry_components():
+    """The mother's threshold: stepping over it wakes her (she and her timers stand still until then)
+    and leaves the wraith behind for good."""
+    wake = Event("Toggle_Component", Type="EnemyMother", ID="Mother", Active=True)
+    still = Event("Toggle_Component", Type="EnemyDistort", ID="Wraith", Active=False)
+    return [body((2.0, 12.0), LAYER_TRIGGER, blocking=False),
+            component("EventObject", CollisionObjectType="Player", CollideOnce=True, CollisionEvent=[wake, still])]
+
+
+def asleep_until_entered():
+    """Keeps the mother still from the level's start until the player steps into her house."""
+    return component("EventObject", CollideEnabled=False, InitializeEvent=[
+        Event("Toggle_Component", Type="EnemyMother", ID="", Active=False)])
+
+
+KEEPER_ROUTE = (16, 28)
+WRAITH_ROAD = (40, 66)   # the posts that keep the wraith on its road
+WRAITH_START = 54
+HOUSE_ENTRY = 77
+HOUSE_LEVER = 80
+HOUSE_WARDROBE = 95
+HOUSE_LAMPS = ((87, True), (103, False))
+MOTHER_START = 116
+DOLL_ROW = 19
+DOLLS = (105, 121)
+DOLL_POSTS = (99, 127)
+LEVEL3_DOOR = 131
+
+
+def level3():
+    level = level_common("Level3", "backgrounds/sky_town.png", "backgrounds/town_far.png",
+                         "backgrounds/town_near.png", 3)
+    level.collisions = collision_bools(LEVEL3_COLLISIONS)
+    prop_decor(level, "background", "Fence0", "decor/fence.png", 46, 5.0, 3)
+    prop_decor(level, "background", "Tree0", "decor/tree_dead.png", 58, 26.0, 3, tint=(0.5, 0.6, 0.55, 1.0))
+    prop_decor(level, "background", "Sign0", "decor/signpost.png", 36, 8.0, 3)
+    place_door(level, 8, "Level2", LEVEL2_EXIT)
+    level.place(cell(13, stand_row(FLOOR, 7)), "Player", player_components())
+    level.place(cell(2, 76), "TextWindow", text_window_components())
+    lamp(level, 25)
+    level.place(cell(KEEPER_ROUTE[0], stand_row(FLOOR, ENEMY_HEIGHT)), "LampKeeper", keeper_components(KEEPER_ROUTE))
+    level.place(cell(34, stand_row(FLOOR, 6)), "SavePoint", save_point_components())
+    # The wraith's road.
+    for column in WRAITH_ROAD:
+        enemy_wall(level, column, FLOOR + 5)
+    level.place(cell(WRAITH_START, stand_row(FLOOR, ENEMY_HEIGHT)), "Wraith",
+                wraith_components() + [identifier("Wraith")])
+    # The mother's house.
+    level.place(cell(72, stand_row(FLOOR, 6)), "SavePoint", save_point_components())
+    level.place(cell(HOUSE_ENTRY, stand_row(FLOOR, 12)), "HouseEntry", house_entry_components())
+    lamps = [house_lamp(level, column, lit) for column, lit in HOUSE_LAMPS]
+    level.place(cell(HOUSE_LEVER, stand_row(FLOOR, 4)), "DouseLever", douse_lever_components(lamps[0], "LeverPrompt"))
+    place_prompt(level, HOUSE_LEVER, "LeverPrompt")
+    level.place(cell(HOUSE_WARDROBE, stand_row(FLOOR, 9)), "Wardrobe", hiding_spot_components("HidePrompt"))
+    place_prompt(level, HOUSE_WARDROBE, "HidePrompt", PROMPT_HIDE)
+    level.place(cell(MOTHER_START, stand_row(FLOOR, MOTHER_HEIGHT)), "Mother",
+                mother_components() + [identifier("Mother"), asleep_until_entered()])
+    for column in DOLL_POSTS:
+        enemy_wall(level, column, DOLL_ROW + 3)
+    for k, column in enumerate(DOLLS):
+        level.place(cell(column, DOLL_ROW), "Doll", doll_components() + [identifier("Doll_%d" % k)])
+    # The way out: back to the main menu, the end of the game.
+    place_door(level, LEVEL3_DOOR, "MainMenu", LEVEL3_EXIT)
+    return level
+
+
+PREFABS.update({"Wraith": wraith_components,
+                "WraithAlert": lambda: alert_marker_components(sprite("characters/wraith_alert.png")),
+                "Mother": mother_components, "MotherGrasp": mother_grasp_components,
+                "MotherCall": mother_call_components, "Doll": doll_components, "LampKeeper": keeper_components})
+
+
 def editor_palettes():
     """The level editor's decoration palettes: templates to place in the background and foreground layers."""
     root = Element("Root")
@@ -1217,7 +1502,7 @@ def empty_level():
 
 SCENES = {"MainMenu": main_menu, "PauseMenu": pause_menu, "HowToPlay": how_to_play, "ConfirmMenu": confirm_menu,
           "Settings": settings_menu, "CreditsMenu": credits_menu, "Loading": loading, "HUD": hud,
-          "Level0": level0, "Level1": level1, "Level2": level2}
+          "Level0": level0, "Level1": level1, "Level2": level2, "Level3": level3}
 
 
 def main():
@@ -1225,7 +1510,7 @@ def main():
     os.makedirs(os.path.join(SAVE, "AlphaLevels"), exist_ok=True)
     for name, build in SCENES.items():
         write_document(os.path.join(SAVE, name + ".xml"), build().document())
-    for name in ("Level0", "Level1", "Level2"):
+    for name in ("Level0", "Level1", "Level2", "Level3"):
         write_document(os.path.join(SAVE, "AlphaLevels", name + ".xml"), empty_level().document())
     for name, build in PREFABS.items():
         write_document(os.path.join(SAVE, "Prefabs", name + ".xml"), prefab_document(name, build()))

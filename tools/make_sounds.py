@@ -488,6 +488,88 @@ def music_level2(rng):
     return render_song(84, 8, chords, melody, rng, "kk..h...", [0, None, 1, None], pad_gain=0.18)
 
 
+# Level3's cast --------------------------------------------------------------------------------
+
+def wail(rng, seconds, start, end, vibrato, peak, breathy=0.3):
+    """A voice gliding from `start` to `end` Hz with vibrato, under a breath of noise."""
+    n = int(seconds * RATE)
+    breath = lowpass(highpass(noise(rng, seconds), 300.0), 3000.0)
+    out, phase = [], 0.0
+    for i in range(n):
+        t = i / RATE
+        pitch = start + (end - start) * t / seconds
+        phase += TWO_PI * pitch * (1.0 + 0.02 * math.sin(TWO_PI * vibrato * t)) / RATE
+        level = min(1.0, t / 0.12) * (1.0 - t / seconds) ** 0.7
+        tone = math.sin(phase) + 0.35 * math.sin(2.0 * phase) + 0.15 * math.sin(3.0 * phase)
+        out.append((tone * (1.0 - breathy) + breath[i] * breathy * 3.0) * level)
+    return fade_edges(normalise(reverb(out, 0.3), peak))
+
+
+def shimmer_loop(rng, seconds, pitch, peak):
+    """A wavering glassy drone that loops: the wraith's presence, or a doll's music box hum."""
+    n = int(seconds * RATE)
+    hiss = lowpass(highpass(noise(rng, seconds), 2000.0), 6000.0)
+    out = []
+    for i in range(n):
+        t = i / RATE
+        wobble = math.sin(TWO_PI * t / seconds * 3.0)
+        tone = math.sin(TWO_PI * pitch * t + 2.0 * wobble) + 0.5 * math.sin(TWO_PI * pitch * 1.5 * t)
+        out.append(tone * (0.6 + 0.4 * math.sin(TWO_PI * t / seconds * 2.0)) + hiss[i] * 0.4)
+    return normalise(out, peak)
+
+
+def warp_rip(rng):
+    """The wraith tearing out of the air: a falling sweep through noise."""
+    seconds = 0.7
+    air = lowpass(noise(rng, seconds), 4000.0)
+    out, phase = [], 0.0
+    for i, v in enumerate(air):
+        t = i / RATE
+        phase += TWO_PI * (900.0 - 1100.0 * t) / RATE
+        out.append((math.sin(phase) * 0.6 + v) * (1.0 - t / seconds) * min(1.0, t / 0.02))
+    return fade_edges(normalise(out, 0.55))
+
+
+def music_box(notes, step, peak):
+    """A few music-box notes: a doll's giggle-tune."""
+    out = silence(step * len(notes) + 0.6)
+    for k, note in enumerate(notes):
+        mix(out, pluck(midi(note), 0.6, 0.9, 6.0), k * step, 0.5)
+    return fade_edges(normalise(out, peak))
+
+
+def music_level3(rng):
+    # A minor, slow and hollow: Am F Dm E, a music-box motif high above.
+    chords = [(57, 60, 64), (53, 57, 60), (50, 53, 57), (52, 56, 59)] * 2
+    melody = [(0, 81, 1), (1, 84, 1), (2, 83, 2), (6, 76, 2), (8, 77, 1), (9, 81, 1), (10, 80, 2),
+              (14, 74, 2), (16, 81, 1), (17, 84, 1), (18, 88, 2), (22, 86, 2), (24, 84, 1), (25, 83, 1),
+              (26, 80, 4)]
+    return render_song(72, 8, chords, melody, rng, "k...h...", [0, None, None, None], pad_gain=0.2)
+
+
+def level3_effects(rng):
+    """The wraith, the mother, her dolls and the lamp keeper."""
+    return {
+        "Wraith_Presence.wav": shimmer_loop(rng, 2.0, 330.0, 0.3),
+        "Wraith_Cry_1.wav": wail(rng, 1.4, 620.0, 420.0, 6.0, 0.5),
+        "Wraith_Cry_2.wav": wail(rng, 1.8, 540.0, 300.0, 5.0, 0.5),
+        "Wraith_Alert.wav": wail(rng, 0.5, 500.0, 1100.0, 12.0, 0.6, 0.5),
+        "Wraith_Warp.wav": warp_rip(rng),
+        "Mother_Scream.wav": wail(rng, 1.6, 380.0, 900.0, 9.0, 0.75, 0.45),
+        "Mother_Shriek.wav": wail(rng, 0.9, 900.0, 600.0, 14.0, 0.7, 0.5),
+        "Mother_Kill.wav": growl(rng, 0.9, 90.0, 0.8),
+        "Mother_Alert.wav": wail(rng, 0.6, 300.0, 520.0, 7.0, 0.6, 0.4),
+        "Mother_Whisper_1.wav": rustle(rng, 0.9, 5000.0, 0.3),
+        "Mother_Whisper_2.wav": rustle(rng, 1.2, 4200.0, 0.28),
+        "Mother_Whisper_3.wav": rustle(rng, 0.7, 5500.0, 0.3),
+        "Mother_Drone.wav": shaped_noise(rng, 2.0, 60.0, 300.0, lambda t: 0.6 + 0.4 * math.sin(math.pi * t), 0.3),
+        "Doll_Giggle.wav": music_box([84, 88, 91, 88, 84], 0.09, 0.5),
+        "Doll_Chase.wav": shimmer_loop(rng, 1.5, 660.0, 0.3),
+        "Doll_Hum.wav": shimmer_loop(rng, 2.0, 520.0, 0.15),
+        "Keeper_Voice.wav": music_box([55, 57], 0.12, 0.35),
+    }
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "game", "Sounds")
@@ -530,6 +612,7 @@ def main():
         "Cans_Clatter.wav": clatter(maw_rng),
         "Spark_Zap.wav": zap(maw_rng),
     })
+    effects.update(level3_effects(random.Random(20261228)))  # its own stream: the other sounds stay as they were
     for name, samples in effects.items():
         write_wav(os.path.join(out_dir, name), samples)
     loops = [
@@ -537,6 +620,7 @@ def main():
         ("Music_Menu.ogg", music_menu(rng)),
         ("Music_Level1.ogg", music_level1(rng)),
         ("Music_Level2.ogg", music_level2(rng)),
+        ("Music_Level3.ogg", music_level3(random.Random(20261229))),
     ]
     for serial, (name, samples) in enumerate(loops, start=1):
         write_ogg(os.path.join(out_dir, name), samples, serial)

@@ -806,7 +806,7 @@ def make_enemy():
 # reads apart from the purple shade at a glance. Its idle frames breathe its maw open and shut; its
 # struck frames (a kill or a stun) clamp the maw and dim the eyes to sparks.
 BULB_D, BULB, BULB_L = hexc("#1d2a1a"), hexc("#3f5a2c"), hexc("#7f9c4a")
-BONE = hexc("#d8d2b0")
+MAW_BONE = hexc("#d8d2b0")
 MAW_GLOW = hexc("#b6ff5a")
 MAW_IDLE_FRAMES, MAW_STRUCK_FRAMES = 4, 4
 
@@ -829,7 +829,7 @@ def draw_maw(c, t, struck):
         tip = (cx + shudder + math.cos(a) * (rx + 22), cy - math.sin(a) * (ry + 22))
         side = (math.sin(a) * 7, math.cos(a) * 7)
         c.polygon([(base[0] - side[0], base[1] - side[1]), tip, (base[0] + side[0], base[1] + side[1])],
-                  vertical(BONE, BULB_D, tip[1], base[1] + 8))
+                  vertical(MAW_BONE, BULB_D, tip[1], base[1] + 8))
     c.ellipse(cx - 18 + shudder, cy - 30, 18, 26, with_alpha(shade(BULB_L, 1.4), 0.25))
     mouth_y = cy + 18
     gap = 2.0 if struck else 8 + 16 * swell
@@ -839,13 +839,13 @@ def draw_maw(c, t, struck):
         c.ellipse(cx, mouth_y, 30, gap * 0.6, with_alpha(MAW_GLOW, 0.8))
     for k in range(6):
         tx = cx + shudder - 32 + k * 12.8
-        c.polygon([(tx - 5, mouth_y - gap - 3), (tx + 5, mouth_y - gap - 3), (tx, mouth_y - gap + 9)], BONE)
-        c.polygon([(tx + 1, mouth_y + gap + 3), (tx + 11, mouth_y + gap + 3), (tx + 6, mouth_y + gap - 9)], BONE)
+        c.polygon([(tx - 5, mouth_y - gap - 3), (tx + 5, mouth_y - gap - 3), (tx, mouth_y - gap + 9)], MAW_BONE)
+        c.polygon([(tx + 1, mouth_y + gap + 3), (tx + 11, mouth_y + gap + 3), (tx + 6, mouth_y + gap - 9)], MAW_BONE)
     for ex in (cx - 24, cx + 24):
         ey = cy - 22
         if struck:
             for d in (-1, 1):
-                c.line(ex - 7 + shudder, ey - 7 * d, ex + 7 + shudder, ey + 7 * d, 3, BONE)
+                c.line(ex - 7 + shudder, ey - 7 * d, ex + 7 + shudder, ey + 7 * d, 3, MAW_BONE)
             c.glow(ex + shudder, ey - 14, 8, hexc("#fff6a0"), 0.7 * (1.0 - t), 1.5)
         else:
             c.glow(ex, ey, 16, MAW_GLOW, 0.6, 1.6)
@@ -911,6 +911,218 @@ def make_noise_props():
         pole.rect(x - 3, 14, x + 3, 24, vertical(hexc("#cfd6e0"), STONE, 14, 24))
     pole.outline(OUTLINE, 2)
     save(pole, "decor/power_pole.png")
+
+# ---------------------------------------------------------------- Level3's cast
+WRAITH_D, WRAITH, WRAITH_L = hexc("#35553c"), hexc("#9fd6a6"), hexc("#efffe6")
+TEAR = hexc("#b8ff5a")
+MOTHER_D, MOTHER, MOTHER_L = hexc("#24080f"), hexc("#5e1a28"), hexc("#9a3a48")
+BONE, BONE_D = hexc("#dccdb6"), hexc("#8f806c")
+DOLL_DRESS, DOLL_DRESS_D, PORCELAIN, DOLL_EYE = hexc("#c9577f"), hexc("#6e2344"), hexc("#f2ebe6"), hexc("#ff5fb4")
+COAT_D, COAT, COAT_L, HAT = hexc("#1f3321"), hexc("#3d5f3b"), hexc("#63875c"), hexc("#4a3422")
+WRAITH_FRAMES = {"wander": 4, "warp": 6}
+MOTHER_FRAMES = {"idle": 4, "rush": 4, "scream": 4, "kill": 12}
+DOLL_FRAMES = {"dormant": 2, "awake": 4}
+KEEPER_FRAMES = {"idle": 2, "walk": 6}
+
+
+def draw_wraith(c, t, warp=0.0):
+    """A weeping wraith: a pale hooded sheet with a tattered hem and streaming tears. `warp` (0..1)
+    tears it into drifting bands as it leaves."""
+    bob = math.sin(t * 2 * math.pi) * 4
+    layer = Canvas(c.w, c.h)
+    top = 30 + bob
+    hem = []
+    for k in range(9):
+        x = 130 - k * 12
+        wave = math.sin(t * 2 * math.pi + k * 1.1) * 8
+        hem.append((x, 176 + wave + (12 if k % 2 else 0)))
+    outline = [(52, top + 34), (80, top), (112, top + 10), (126, top + 48),
+               (134, 120)] + hem + [(32, 120)]
+    layer.polygon(outline, vertical(WRAITH_L, with_alpha(WRAITH_D, 0.75), top, 186))
+    layer.polygon([(60, top + 40), (86, top + 10), (108, top + 20), (90, top + 60)],
+                  with_alpha(WRAITH_L, 0.5))
+    for dy in (92, 108):
+        layer.polyline([(112, dy), (128 + 6, dy + 10), (138 + 4, dy + 26)],
+                       7, with_alpha(WRAITH, 0.9))
+    face = (96, top + 40)
+    layer.ellipse(face[0], face[1], 20, 24, hexc("#0c1a10"))
+    for ex in (-8, 8):
+        layer.ellipse(face[0] + ex, face[1] - 4, 4.5, 6, hexc("#020608"))
+        layer.line(face[0] + ex, face[1] + 2, face[0] + ex + 1, face[1] + 30 + 6 * math.sin(t * 2 * math.pi + ex),
+                   3, with_alpha(TEAR, 0.9))
+    mouth = 4 + 2 * math.sin(t * 2 * math.pi)
+    layer.ellipse(face[0], face[1] + 14, 5, mouth, hexc("#020608"))
+    layer.glow(face[0], face[1], 46, TEAR, 0.25, 1.8)
+    if warp > 0.0:
+        bands = Canvas(c.w, c.h)
+        for y in range(0, c.h, 8):
+            shift = int(math.sin(y * 0.37 + warp * 9.0) * 40 * warp)
+            strip = Canvas(c.w, 8)
+            for x in range(c.w):
+                for dy in range(8):
+                    if y + dy < c.h:
+                        i = (y + dy) * c.w + x
+                        strip.r[dy * c.w + x], strip.g[dy * c.w + x] = layer.r[i], layer.g[i]
+                        strip.b[dy * c.w + x], strip.a[dy * c.w + x] = layer.b[i], layer.a[i]
+            bands.draw(strip, shift, y, 1.0 - 0.85 * warp)
+        layer = bands
+    layer.outline(with_alpha(OUTLINE, 0.8), 2)
+    c.draw(layer, 0, 0)
+
+
+def make_wraith():
+    frames = []
+    for i in range(WRAITH_FRAMES["wander"]):
+        frames.append(Canvas(160, 192))
+        draw_wraith(frames[-1], i / 4.0)
+    for i in range(WRAITH_FRAMES["warp"]):
+        frames.append(Canvas(160, 192))
+        draw_wraith(frames[-1], i / 6.0, warp=(i + 1) / 6.0)
+    save(sheet(frames, 4), "characters/wraith.png")
+    alert = Canvas(48, 96)
+    alert.glow(24, 48, 24, TEAR, 0.6, 1.6)
+    alert.polygon([(15, 8), (33, 8), (28, 62), (20, 62)], vertical(WRAITH_L, TEAR, 8, 62))
+    alert.circle(24, 78, 7, TEAR)
+    alert.outline(OUTLINE, 2)
+    save(alert, "characters/wraith_alert.png")
+
+
+def draw_mother(c, t, pose, k=0.0):
+    """The mother, drawn facing right: a tall veiled figure in a long red gown with a bone-white face and long arms.
+    Poses: idle, rush (leaning in), scream (head thrown back), kill (`k` 0..1: arms raised, then the
+    lunge)."""
+    sway = math.sin(t * 2 * math.pi) * 3
+    lean = {"idle": 0, "rush": 22, "scream": -10, "kill": 10 + 30 * max(0.0, k * 2 - 1)}[pose]
+    hem_y = 246
+    gown = [(60 + sway, 90), (120 + lean + sway, 84), (150 + lean * 0.3, hem_y), (30, hem_y)]
+    c.polygon(gown, vertical(MOTHER, MOTHER_D, 84, hem_y))
+    for x in range(40, 150, 14):
+        c.line(x + sway * 0.5, 120, x + 6 + math.sin(t * 6 + x) * 4, hem_y - 2, 3, with_alpha(MOTHER_D, 0.8))
+    head = (96 + lean + sway, 64 if pose != "scream" else 58)
+    hair = [(head[0] - 30, head[1] - 26), (head[0] + 26, head[1] - 30), (head[0] + 34 - lean * 0.6, 150),
+            (head[0] - 40 - lean * 0.8, 170)]
+    c.polygon(hair, vertical(hexc("#0d0508"), with_alpha(hexc("#0d0508"), 0.6), head[1] - 30, 170))
+    c.ellipse(head[0] + 4, head[1], 18, 23, vertical(BONE, BONE_D, head[1] - 23, head[1] + 23))
+    for ex in (-4, 12):
+        c.ellipse(head[0] + ex, head[1] - 4, 4, 5, hexc("#120306"))
+        c.circle(head[0] + ex, head[1] - 4, 1.6, hexc("#ff4040"))
+    mouth = {"idle": 3, "rush": 6, "scream": 15, "kill": 8 + 6 * k}[pose]
+    c.ellipse(head[0] + 5, head[1] + 12, 6, mouth, hexc("#120306"))
+    if pose == "scream":
+        c.glow(head[0] + 5, head[1] + 12, 40, hexc("#ff6070"), 0.35, 1.6)
+    if pose == "kill":
+        rise = min(1.0, k * 2)
+        reach = 50 * max(0.0, k * 2 - 1)
+        arm_end = [(head[0] + 30 + reach, head[1] - 30 * rise + 40 * (1 - rise)),
+                   (head[0] + 34 + reach, head[1] + 10 - 20 * rise + 40 * (1 - rise))]
+    elif pose == "rush":
+        arm_end = [(head[0] + 44, head[1] + 50), (head[0] + 40, head[1] + 70)]
+    elif pose == "scream":
+        arm_end = [(head[0] - 36, head[1] + 20), (head[0] + 36, head[1] + 20)]
+    else:
+        arm_end = [(head[0] + 10 + sway, 190), (head[0] - 24 + sway, 196)]
+    for i, end in enumerate(arm_end):
+        shoulder = (head[0] - 6 + i * 16, head[1] + 36)
+        elbow = ((shoulder[0] + end[0]) / 2.0 + 8, (shoulder[1] + end[1]) / 2.0 + 6)
+        colour = shade(MOTHER_L, 0.8 + 0.2 * i)
+        c.polyline([shoulder, elbow, end], 8, colour)
+        for f in (-7, 0, 7):
+            c.line(end[0], end[1], end[0] + 12, end[1] + f + 2, 2.5, BONE)
+
+
+def posed_frames(states, width, height, draw):
+    """Outlined frames of each state in turn: draw(canvas, state, i, count) poses frame i of count."""
+    frames = []
+    for state, count in states.items():
+        for i in range(count):
+            frame = Canvas(width, height)
+            draw(frame, state, i, count)
+            frame.outline(OUTLINE, 2)
+            frames.append(frame)
+    return frames
+
+
+def make_mother():
+    frames = posed_frames(MOTHER_FRAMES, 192, 256, lambda c, pose, i, count: draw_mother(
+        c, i / float(count), pose, i / float(count - 1) if count > 1 else 0.0))
+    save(sheet([frame.mirrored() for frame in frames], 8), "characters/mother.png")  # she faces left unturned
+    grasp = Canvas(96, 128)
+    grasp.glow(48, 64, 48, hexc("#ff3050"), 0.4, 1.5)
+    for f in range(5):
+        angle = -0.9 + f * 0.45
+        grasp.line(48, 96, 48 + 44 * math.sin(angle), 96 - 70 * math.cos(angle), 6, BONE)
+    grasp.ellipse(48, 100, 22, 16, MOTHER_L)
+    grasp.outline(OUTLINE, 2)
+    save(grasp, "characters/mother_grasp.png")
+
+
+def draw_doll(c, t, awake):
+    """A porcelain doll in a pink dress; dormant it hangs its head with its eyes shut, awake it
+    floats upright with glowing eyes."""
+    tilt = 0 if awake else 14
+    bob = math.sin(t * 2 * math.pi) * (4 if awake else 1)
+    c.polygon([(30, 70 + bob), (66, 70 + bob), (80, 118 + bob), (16, 118 + bob)],
+              vertical(DOLL_DRESS, DOLL_DRESS_D, 70, 118))
+    for x in (36, 60):
+        c.line(x, 116 + bob, x, 126, 5, PORCELAIN)
+    swing = math.sin(t * 2 * math.pi) * (12 if awake else 0)
+    c.line(32, 76 + bob, 20, 100 + bob + swing, 6, PORCELAIN)
+    c.line(64, 76 + bob, 76, 100 + bob - swing, 6, PORCELAIN)
+    head = (48 + tilt * 0.6, 44 + bob + tilt * 0.8)
+    c.polygon([(head[0] - 24, head[1] - 10), (head[0] + 24, head[1] - 10), (head[0] + 30, head[1] + 26),
+               (head[0] - 30, head[1] + 26)], hexc("#3a2416"))
+    c.ellipse(head[0], head[1], 21, 22, PORCELAIN)
+    for ex in (-8, 8):
+        if awake:
+            c.glow(head[0] + ex, head[1] - 2, 12, DOLL_EYE, 0.7, 1.5)
+            c.circle(head[0] + ex, head[1] - 2, 4.5, DOLL_EYE)
+        else:
+            c.line(head[0] + ex - 4, head[1] - 1, head[0] + ex + 4, head[1] - 1, 2, hexc("#3a2a2a"))
+    c.line(head[0] - 5, head[1] + 11, head[0] + 5, head[1] + 11, 2, hexc("#9c2a4a"))
+    c.line(head[0] + 8, head[1] - 18, head[0] + 2, head[1] + 6, 1.5, with_alpha(hexc("#6a5a5a"), 0.8))
+
+
+def make_doll():
+    frames = posed_frames(DOLL_FRAMES, 96, 128, lambda c, state, i, count: draw_doll(
+        c, i / float(count), state == "awake"))
+    save(sheet(frames, len(frames)), "characters/doll.png")
+
+
+def draw_keeper(c, t, walking):
+    """The lamp keeper: a stooped old man in a long green coat and a wide hat, a pole with a small
+    lantern over his shoulder."""
+    step = math.sin(t * 2 * math.pi) * (14 if walking else 0)
+    for sign in (1, -1):
+        c.line(80, 140, 80 + sign * step, 184, 9, shade(COAT_D, 0.8 if sign > 0 else 1.0))
+    c.polygon([(56, 70), (104, 66), (116, 150), (48, 152)], vertical(COAT_L, COAT_D, 66, 152))
+    c.ellipse(88, 52, 16, 18, SKIN)
+    c.line(78, 64, 100, 66, 5, hexc("#d8d8d0"))
+    c.polygon([(54, 42), (122, 40), (108, 30), (72, 30)], HAT)
+    c.rect(72, 18, 106, 34, HAT)
+    c.circle(96, 50, 2.2, OUTLINE)
+    c.line(66, 90, 132, 24, 4, WOOD_L)
+    c.line(132, 24, 132, 40, 2, IRON_L)
+    c.glow(132, 48, 22, LAMP, 0.6, 1.6)
+    c.round_rect(126, 40, 138, 56, 3, LAMP_HOT)
+    c.line(100, 86, 86 + step * 0.4, 120, 8, COAT)
+
+
+def make_keeper():
+    frames = posed_frames(KEEPER_FRAMES, 160, 192, lambda c, state, i, count: draw_keeper(
+        c, i / float(count), state == "walk"))
+    save(sheet(frames, len(frames)), "characters/keeper.png")
+    alert = Canvas(48, 96)
+    alert.text_centered(24, 14, "?", 9, LAMP)
+    alert.outline(OUTLINE, 2)
+    save(alert, "characters/keeper_alert.png")
+
+
+def make_level3_cast():
+    make_wraith()
+    make_mother()
+    make_doll()
+    make_keeper()
+
 
 # ---------------------------------------------------------------- HUD
 def make_hud():
@@ -1242,7 +1454,7 @@ def make_skies():
 
 
 STEPS = [make_skies, make_basics, make_cursor, make_tiles, make_forest_layers, make_town_layers, make_decorations,
-         make_props, make_player, make_player_displays, make_enemy, make_maw, make_noise_props, make_hud, make_menus, make_prompts, make_editor_icons,
+         make_props, make_player, make_player_displays, make_enemy, make_maw, make_noise_props, make_level3_cast, make_hud, make_menus, make_prompts, make_editor_icons,
          make_splash]
 
 

@@ -45,7 +45,7 @@ const std::set<std::string> kEventNames = {
 
 const std::vector<std::string> kSceneFiles = {
     "MainMenu.xml", "PauseMenu.xml", "HowToPlay.xml", "ConfirmMenu.xml", "Settings.xml", "CreditsMenu.xml",
-    "Loading.xml", "HUD.xml", "Level0.xml", "Level1.xml", "Level2.xml"};
+    "Loading.xml", "HUD.xml", "Level0.xml", "Level1.xml", "Level2.xml", "Level3.xml"};
 
 // Every XML document the game reads from SaveFile (logs and play-test output excluded).
 std::vector<fs::path> DataFiles() {
@@ -143,7 +143,7 @@ TEST(GameFolder, SceneFilesAndStatisticsLevelsArePresent) {
     for (const auto& entry : fs::directory_iterator(GameDir() / "SaveFile" / "AlphaLevels"))
         alpha.push_back(entry.path().filename().string());
     std::sort(alpha.begin(), alpha.end());
-    EXPECT_EQ(alpha, (std::vector<std::string>{"Level0.xml", "Level1.xml", "Level2.xml"}));
+    EXPECT_EQ(alpha, (std::vector<std::string>{"Level0.xml", "Level1.xml", "Level2.xml", "Level3.xml"}));
 }
 
 TEST(GameFolder, ComponentsAndEventsAreKnownByName) {
@@ -231,7 +231,7 @@ TEST(GameFolder, LevelsCarrySettingsCollisionMatrixAPlayerAndADoorToEachOther) {
     const std::vector<std::pair<std::string, std::string>> doors = {
         {"Level0.xml", "SaveFile/Level1.xml"}, {"Level1.xml", "SaveFile/Level0.xml"},
         {"Level1.xml", "SaveFile/Level2.xml"}, {"Level2.xml", "SaveFile/Level1.xml"},
-        {"Level2.xml", "SaveFile/Level3.xml"}};
+        {"Level2.xml", "SaveFile/Level3.xml"}, {"Level3.xml", "SaveFile/Level2.xml"}};
     for (const auto& [file, target] : doors) {
         XMLDocument doc;
         ASSERT_EQ(doc.LoadFile((GameDir() / "SaveFile" / file).string().c_str()), tinyxml2::XML_SUCCESS);
