@@ -108,13 +108,10 @@ TEST(Level2Run, ABallThrownAtTheMawStunsItAndThePlayerWalksThroughIt) {
 // From the start: the shade hears the player's steps and comes to the wardrobe where the player
 // hides; back out, the player throws a ball onto the cans behind, hides while the shade walks by to
 // them and leaves while it stands there; the crate pushed into the maw stuns it, the player walks
-// through, and the exit door leads on to Level3 (an empty level stands in for it in this run).
+// through, and the exit door leads on to Level3.
 TEST(Level2PlayedThrough, StepsTheCansAndTheCratePushedIntoTheMawLeadToTheExit) {
     GameRun run;
     PlayStarts(run, "SaveFile/Level2.xml");
-    const std::string empty = run.ReadFile("SaveFile/AlphaLevels/Level2.xml");
-    run.WriteFile("SaveFile/Level3.xml", empty);
-    run.WriteFile("SaveFile/AlphaLevels/Level3.xml", empty);
     constexpr int kWardrobe = 53;
     const std::string script =
         ThroughTheMenus() +

@@ -173,7 +173,8 @@ TEST_F(LevelTransitTest, ATargetDoorThatIsMissingLeavesThePlayerWhereTheLevelPut
 }
 
 // Level0's door leads into Level1 and Level1's first door back; Level1's last door leads into Level2,
-// whose first door leads back there and whose last door leads on to Level3 (a level of its own).
+// whose first door leads back there and whose last door leads on to Level3, whose first door leads back
+// and whose last door ends the game at the main menu.
 TEST_F(LevelTransitTest, TheGamesLevelsLeadIntoEachOtherThroughTheirDoors) {
     Model::Instance()->GetConfig().prefabDirectory = "Savefile/Prefabs/";
     const struct {
@@ -185,7 +186,9 @@ TEST_F(LevelTransitTest, TheGamesLevelsLeadIntoEachOtherThroughTheirDoors) {
                  {"SaveFile/Level1.xml", 1, "SaveFile/Level0.xml", true},
                  {"SaveFile/Level1.xml", 2, "SaveFile/Level2.xml", true},
                  {"SaveFile/Level2.xml", 2, "SaveFile/Level1.xml", true},
-                 {"SaveFile/Level2.xml", 3, "SaveFile/Level3.xml", false}};
+                 {"SaveFile/Level2.xml", 3, "SaveFile/Level3.xml", true},
+                 {"SaveFile/Level3.xml", 3, "SaveFile/Level2.xml", true},
+                 {"SaveFile/Level3.xml", 2, "SaveFile/MainMenu.xml", false}};
     for (const auto& trip : trips) {
         Global().levelChangeRequested = false;
         Global().doorId = -1;
