@@ -310,6 +310,8 @@ TEST_F(SceneFlow, SplashMenuLoadingLevelPauseOverlaysRestartMenuEnd) {
     EXPECT_EQ(StatisticsText(run_), "Level0.xml\n==========\n# of times Visited: 2\n# of times Restarted: 0\n"
                                     "Time Spent: " + seconds.str() + "s\n\n\n"
                                     "Level1.xml\n==========\n# of times Visited: 0\n# of times Restarted: 0\n"
+                                    "Time Spent: \n\n\n"
+                                    "Level3.xml\n==========\n# of times Visited: 0\n# of times Restarted: 0\n"
                                     "Time Spent: \n\n\n\n");
 }
 
