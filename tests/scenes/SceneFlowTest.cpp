@@ -312,6 +312,8 @@ TEST_F(SceneFlow, SplashMenuLoadingLevelPauseOverlaysRestartMenuEnd) {
                                     "Level1.xml\n==========\n# of times Visited: 0\n# of times Restarted: 0\n"
                                     "Time Spent: \n\n\n"
                                     "Level2.xml\n==========\n# of times Visited: 0\n# of times Restarted: 0\n"
+                                    "Time Spent: \n\n\n"
+                                    "Level3.xml\n==========\n# of times Visited: 0\n# of times Restarted: 0\n"
                                     "Time Spent: \n\n\n\n");
 }
 

@@ -29,7 +29,8 @@ std::vector<std::filesystem::path> StatisticsFiles(const GameRun& run) {
 
 const char* kNoVisits = "Level0.xml\n==========\n# of times Visited: 0\n# of times Restarted: 0\nTime Spent: \n\n\n"
                         "Level1.xml\n==========\n# of times Visited: 0\n# of times Restarted: 0\nTime Spent: \n\n\n"
-                        "Level2.xml\n==========\n# of times Visited: 0\n# of times Restarted: 0\nTime Spent: \n\n\n\n";
+                        "Level2.xml\n==========\n# of times Visited: 0\n# of times Restarted: 0\nTime Spent: \n\n\n"
+                        "Level3.xml\n==========\n# of times Visited: 0\n# of times Restarted: 0\nTime Spent: \n\n\n\n";
 
 } // namespace
 
