@@ -127,7 +127,7 @@ TEST(Level2PlayedThrough, StepsTheCansAndTheCratePushedIntoTheMawLeadToTheExit) 
         "2300 shot beforeTheMaw.png\n"
         "2420 shot mawStunned.png\n"
         "2552 up D\n2565 tap E\n"       // the exit door
-        "2700 quit\n";
+        "3000 quit\n";
     ASSERT_NO_FATAL_FAILURE(PlayCleanly(run, script));
 
     // The shade came from its route to the wardrobe, and later stood at the cans, left of it.
