@@ -1288,13 +1288,14 @@ def mother_components():
 
 def mother_grasp_components():
     """The mother's hands at the height of her lunge, glowing red: a still killer that takes the player
-    on touch (it does not breathe)."""
+    on touch (it does not breathe). Its body moves, since the mother carries it along her lunge (a
+    static body stays where the physics first met it)."""
     texture = sprite("characters/mother_grasp.png")
     return [mesh(texture, size_for(texture, 7.0), 7),
             component("Animator"),
             component("Sound", SFXs=[("Sounds/Mother_Kill.wav", 0.8)]),
             component("Light", Tint=MOTHER_RED, Range=0.08, Turned_On=True),
-            body((7.0, 8.0), LAYER_TRIGGER, blocking=False),
+            body((7.0, 8.0), LAYER_TRIGGER, mass=1.0, blocking=False, HasGravity=False),
             component("EnemyStatic", Breath_Rate=1.0, State2_AnimID=0, State1_SoundID=0, State2_SoundID=0)]
 
 

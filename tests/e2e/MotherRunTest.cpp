@@ -31,7 +31,7 @@ bool IsMotherRed(const std::array<int, 4>& p) { return p[0] > 120 && p[1] * 3 < 
 // Her gown in that red light (the lit earth around it stays darker).
 bool IsGownInRedLight(const std::array<int, 4>& p) { return p[0] > 80 && p[1] < 20 && p[2] < 30; }
 
-TEST(MotherRun, HerScreamWakesTheDollsAndAPlayerInTheLitLampIsRushedAndSeized) {
+TEST(MotherRun, HerScreamWakesTheDollsAndAPlayerInTheLitLampIsRushedSeizedAndTheLevelRestarts) {
     GameRun run;
     PlayStarts(run, "SaveFile/Level3.xml");
     ASSERT_NO_FATAL_FAILURE(StartAtTheHouse(run));
@@ -45,7 +45,7 @@ TEST(MotherRun, HerScreamWakesTheDollsAndAPlayerInTheLitLampIsRushedAndSeized) {
                                "1700 shot seen.png\n"
                                "1760 shot rushing.png\n"
                                "1880 shot seized.png\n"
-                               "1890 quit\n";
+                               "2150 quit\n";
     ASSERT_NO_FATAL_FAILURE(PlayCleanly(run, script));
 
     const Box above{0, 200, kWidth, 800};
@@ -68,6 +68,9 @@ TEST(MotherRun, HerScreamWakesTheDollsAndAPlayerInTheLitLampIsRushedAndSeized) {
     const double arrived = MeanColumn(seized, above, IsGownInRedLight);
     EXPECT_GT(MeanColumn(rushing, above, IsGownInRedLight), arrived + 150.0);
     EXPECT_NEAR(arrived, kWidth / 2.0, 150.0);
+
+    // Her grasp takes the player, and the level starts again.
+    EXPECT_EQ(VisitOf(run, "Level3.xml").restarted, 1);
 }
 
 } // namespace
