@@ -12,25 +12,14 @@
 #include "editor/EditorObject.h"
 #include "world/Component.h"
 #include "world/ComponentLists.h"
+#include "editor/WrappedTooltip.h"
 
 namespace {
 
 constexpr int kMKey = 'M';
 constexpr int kCKey = 'C';
 constexpr int kDeleteKey = 0x2E;
-constexpr float kTooltipWrap = 450.0f;
 constexpr const char* kContextPopup = "Context";
-
-void ShowWrappedTooltip(const char* text) {
-    if (!ImGui::IsItemHovered()) {
-        return;
-    }
-    ImGui::BeginTooltip();
-    ImGui::PushTextWrapPos(kTooltipWrap);
-    ImGui::TextUnformatted(text);
-    ImGui::PopTextWrapPos();
-    ImGui::EndTooltip();
-}
 
 // "Add a Component", then the names of every component type sorted by their bytes (so "HUD" comes before
 // "Hidable"); built once.

@@ -8,23 +8,12 @@
 #include <string>
 
 #include "core/Model.h"
+#include "editor/WrappedTooltip.h"
 
 namespace {
 
-constexpr float kTooltipWrap = 450.0f;
 constexpr float kHistogramHeight = 80.0f;
 constexpr float kHistogramMaximum = 1000.0f;
-
-void WrappedTooltip(const char* text) {
-    if (!ImGui::IsItemHovered()) {
-        return;
-    }
-    ImGui::BeginTooltip();
-    ImGui::PushTextWrapPos(kTooltipWrap);
-    ImGui::TextUnformatted(text);
-    ImGui::PopTextWrapPos();
-    ImGui::EndTooltip();
-}
 
 void DisabledText(const char* text) {
     ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyle().Colors[ImGuiCol_TextDisabled]);
@@ -67,7 +56,7 @@ void PerformanceWindow::Draw() {
     const std::string fps = "Debug - " + model.GetFPSText();
     ImGui::TextUnformatted(fps.c_str());
     DisabledText("HELP");
-    WrappedTooltip("To un-toggle the Debug Window, click on \"\\\".\nThis is only for debugging purpose");
+    ShowWrappedTooltip("To un-toggle the Debug Window, click on \"\\\".\nThis is only for debugging purpose");
     ImGui::Separator();
     ImGui::BeginChild("Debugging_Controls", ImVec2(0.0f, 0.0f), false);
     ImGui::Checkbox("Debug Shapes", &settings.debugShapes);
@@ -81,7 +70,7 @@ void PerformanceWindow::Draw() {
                                           settings.audioTime, settings.physicsTime, settings.idleTime};
     ImGui::PlotHistogram("##Figures", figures.data(), static_cast<int>(figures.size()), 0, nullptr, 0.0f,
                          kHistogramMaximum, ImVec2(ImGui::GetContentRegionAvail().x, kHistogramHeight));
-    WrappedTooltip("Note the following:\n1) All numbers shown are calculated in milliseconds.\n"
+    ShowWrappedTooltip("Note the following:\n1) All numbers shown are calculated in milliseconds.\n"
                    "2) Graph is generated every second.\n"
                    "3) The maximum is set to 1000 ms, there might be a chance where the bar exceeds (indicating lag).");
     DisabledText("   Gfx     Input    Logic    Audio   Physics    Idle  ");
