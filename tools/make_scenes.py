@@ -386,6 +386,15 @@ def lamp(level, column, floor_row=FLOOR, flicker=False):
     level.place(cell(column, stand_row(floor_row, 12)), "Lamp", components)
 
 
+def lamp_post(tag, size, lantern, light_range, lit, area):
+    """A lamp post of the given tag: its lit and unlit sprites, its light and its body."""
+    return [identifier(tag),
+            mesh(sprite("props/lamp.png"), size, 5, Offset=even_offset(size)),
+            mesh(sprite("props/lamp_unlit.png"), size, 4, Offset=even_offset(size)),
+            component("Light", Tint=(1.0, 0.78, 0.45, 0.9), Range=light_range, Offset=(0.0, lantern), Turned_On=lit),
+            body(area, LAYER_TRIGGER, blocking=False)]
+
+
 def switched_lamp(level, column, tag):
     """A lamp that starts dark: its lit sprite (the first, so that Enable_Mesh reaches it), its glow
     (an entity of its own, tagged tag + "Glow", kept in the next column since the lamp's body takes
@@ -395,13 +404,7 @@ def switched_lamp(level, column, tag):
     lantern = 2.6 * TILE_H - TILE_H / 2.0
     row = stand_row(FLOOR, 12)
     hidden = component("EventObject", CollideEnabled=False, InitializeEvent=[mesh_call("", "Disable_Mesh")])
-    level.place(cell(column, row), "SwitchedLamp", [
-        identifier(tag),
-        mesh(sprite("props/lamp.png"), size, 5, Offset=even_offset(size)),
-        mesh(sprite("props/lamp_unlit.png"), size, 4, Offset=even_offset(size)),
-        component("Light", Tint=(1.0, 0.78, 0.45, 0.9), Range=0.35, Offset=(0.0, lantern), Turned_On=False),
-        body(LAMP_BODY, LAYER_TRIGGER, blocking=False),
-        hidden])
+    level.place(cell(column, row), "SwitchedLamp", lamp_post(tag, size, lantern, 0.35, False, LAMP_BODY) + [hidden])
     level.place(cell(column + 1, row + 2), "SwitchedLampGlow", [
         identifier(tag + "Glow"),
         mesh(sprite("props/lamp_glow.png"), (9.0, 9.0), 11, Offset=(-TILE_W, lantern - 2 * TILE_H),
@@ -1380,12 +1383,7 @@ def house_lamp(level, column, lit):
     glow = tag + "Glow"
     light_up = [call("Light", "Turn_On"), mesh_call("", "Enable_Mesh"), mesh_call(glow, "Enable_Mesh")]
     hidden = [] if lit else [mesh_call("", "Disable_Mesh")]
-    level.place(cell(column, row), "HouseLamp", [
-        identifier(tag),
-        mesh(sprite("props/lamp.png"), size, 5, Offset=even_offset(size)),
-        mesh(sprite("props/lamp_unlit.png"), size, 4, Offset=even_offset(size)),
-        component("Light", Tint=(1.0, 0.78, 0.45, 0.9), Range=0.3, Offset=(0.0, lantern), Turned_On=lit),
-        body(HOUSE_LAMP_AREA, LAYER_TRIGGER, blocking=False),
+    level.place(cell(column, row), "HouseLamp", lamp_post(tag, size, lantern, 0.3, lit, HOUSE_LAMP_AREA) + [
         component("EventObject", CollideEnabled=False, InitializeEvent=hidden, ActivateEvent=light_up)])
     # The glow's own cell lies just above the lamp's lit ground.
     glow_lift = int(HOUSE_LAMP_AREA[1]) // 2 + 1
