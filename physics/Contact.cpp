@@ -22,9 +22,9 @@ void Contact::CorrectPenetration(float correctionFraction, InverseMasses inverse
     bodyB->Position += movementB;
 }
 
-void Contact::ApplyImpulse(float dt, InverseMasses inverseMasses)
+void Contact::ApplyImpulse(float dt, InverseMasses inverseMasses, Vector2D& velocityA, Vector2D& velocityB)
 {
-    const float s = SeparatingVelocity();
+    const float s = SeparatingVelocity(velocityA, velocityB);
     float newVelocity = -restitution * s;
     const float resting = Vec2DotProduct(bodyA->GetAcceleration() - bodyB->GetAcceleration(), normal) * dt;
     if (resting < 0.0f)
@@ -32,8 +32,8 @@ void Contact::ApplyImpulse(float dt, InverseMasses inverseMasses)
     const float inverseMassA = inverseMasses.a;
     const float inverseMassB = inverseMasses.b;
     impulse = (newVelocity - s) / (inverseMassA + inverseMassB);
-    bodyA->Velocity += normal * impulse * inverseMassA;
-    bodyB->Velocity += normal * impulse * -inverseMassB;
-    bodyA->Velocity.x -= bodyA->Velocity.x * friction;
-    bodyB->Velocity.x -= bodyB->Velocity.x * friction;
+    velocityA += normal * impulse * inverseMassA;
+    velocityB += normal * impulse * -inverseMassB;
+    velocityA.x -= velocityA.x * friction;
+    velocityB.x -= velocityB.x * friction;
 }

@@ -27,8 +27,9 @@ struct Contact {
     bool IsResolvable() const;
     // Of the two bodies as their masses are now (a resolver may keep them while no mass changes).
     InverseMasses GetInverseMasses() const { return {bodyA->GetInverseMass(), bodyB->GetInverseMass()}; }
-    // (velocity A - velocity B) . normal, cached.
-    float SeparatingVelocity();
+    // (velocity A - velocity B) . normal, cached; also of velocities a resolver keeps for the bodies.
+    float SeparatingVelocity() { return SeparatingVelocity(bodyA->Velocity, bodyB->Velocity); }
+    float SeparatingVelocity(const Vector2D& velocityA, const Vector2D& velocityB);
     // Moves both bodies to remove the share of the penetration; stores the movements.
     void CorrectPenetration(float correctionFraction) { CorrectPenetration(correctionFraction, GetInverseMasses()); }
     void CorrectPenetration(float correctionFraction, InverseMasses inverseMasses);
@@ -36,25 +37,37 @@ struct Contact {
     void FollowCorrection(const Contact& chosen);
     // Velocity impulse with restitution, the resting-contact rule and horizontal friction.
     void ApplyImpulse(float dt) { ApplyImpulse(dt, GetInverseMasses()); }
-    void ApplyImpulse(float dt, InverseMasses inverseMasses);
+    void ApplyImpulse(float dt, InverseMasses inverseMasses) { ApplyImpulse(dt, inverseMasses, bodyA->Velocity, bodyB->Velocity); }
+    // On the velocities the resolver keeps for body A and body B (the same one for a body that meets itself).
+    void ApplyImpulse(float dt, InverseMasses inverseMasses, Vector2D& velocityA, Vector2D& velocityB);
+    // The change of the penetration when the body at end A (atA) or end B moves by `movement`.
+    static float FollowMovement(float penetration, const Vector2D& movement, const Vector2D& normal, bool atA);
 };
 
-inline float Contact::SeparatingVelocity()
+inline float Contact::SeparatingVelocity(const Vector2D& velocityA, const Vector2D& velocityB)
 {
-    separatingVelocity = Vec2DotProduct(bodyA->Velocity - bodyB->Velocity, normal);
+    separatingVelocity = Vec2DotProduct(velocityA - velocityB, normal);
     return separatingVelocity;
+}
+
+inline float Contact::FollowMovement(float penetration, const Vector2D& movement, const Vector2D& normal, bool atA)
+{
+    const float along = Vec2DotProduct(movement, normal);
+    const float closer = penetration - along;
+    const float further = penetration + along;
+    return atA ? closer : further;
 }
 
 inline void Contact::FollowCorrection(const Contact& chosen)
 {
     if (bodyA == chosen.bodyA)
-        penetration -= Vec2DotProduct(chosen.movementA, normal);
+        penetration = FollowMovement(penetration, chosen.movementA, normal, true);
     else if (bodyA == chosen.bodyB)
-        penetration -= Vec2DotProduct(chosen.movementB, normal);
+        penetration = FollowMovement(penetration, chosen.movementB, normal, true);
     if (bodyB == nullptr)
         return;
     if (bodyB == chosen.bodyA)
-        penetration += Vec2DotProduct(chosen.movementA, normal);
+        penetration = FollowMovement(penetration, chosen.movementA, normal, false);
     else if (bodyB == chosen.bodyB)
-        penetration += Vec2DotProduct(chosen.movementB, normal);
+        penetration = FollowMovement(penetration, chosen.movementB, normal, false);
 }
