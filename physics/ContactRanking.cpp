@@ -67,6 +67,14 @@ void ContactRanking::Reset(int count)
     changedBlocks.assign((blockCount + BlocksPerWord - 1) / BlocksPerWord, 0);
 }
 
+inline void ContactRanking::RescanBlock(std::size_t block)
+{
+    const std::size_t begin = block * BlockSize;
+    const std::size_t winner = begin + FirstOfGreatest(keys.data() + begin, BlockSize);
+    blockWinner[block] = static_cast<int>(winner);
+    blockKey[block] = keys[winner];
+}
+
 int ContactRanking::Best()
 {
     if (blockCount == 0)
@@ -77,12 +85,4 @@ int ContactRanking::Best()
         changedBlocks[word] = 0;
     }
     return blockWinner[FirstOfGreatest(blockKey.data(), blockKey.size())];
-}
-
-void ContactRanking::RescanBlock(std::size_t block)
-{
-    const std::size_t begin = block * BlockSize;
-    const std::size_t winner = begin + FirstOfGreatest(keys.data() + begin, BlockSize);
-    blockWinner[block] = static_cast<int>(winner);
-    blockKey[block] = keys[winner];
 }
