@@ -65,6 +65,7 @@ void ContactRanking::Reset(int count)
     for (std::size_t block = 0; block < blockCount; ++block)
         blockWinner[block] = static_cast<int>(block * BlockSize);
     changedBlocks.assign((blockCount + BlocksPerWord - 1) / BlocksPerWord, 0);
+    bestKey = Lowest();
 }
 
 inline void ContactRanking::RescanBlock(std::size_t block)
@@ -79,10 +80,25 @@ int ContactRanking::Best()
 {
     if (blockCount == 0)
         return -1;
+    // The first of the changed blocks with the greatest key.
+    std::size_t risen = 0;
+    float risenKey = Lowest();
     for (std::size_t word = 0; word < changedBlocks.size(); ++word) {
-        for (std::uint64_t changed = changedBlocks[word]; changed != 0; changed &= changed - 1)
-            RescanBlock(word * BlocksPerWord + static_cast<std::size_t>(__builtin_ctzll(changed)));
+        for (std::uint64_t changed = changedBlocks[word]; changed != 0; changed &= changed - 1) {
+            const std::size_t block = word * BlocksPerWord + static_cast<std::size_t>(__builtin_ctzll(changed));
+            RescanBlock(block);
+            const bool greater = blockKey[block] > risenKey;
+            risen = greater ? block : risen;
+            risenKey = greater ? blockKey[block] : risenKey;
+        }
         changedBlocks[word] = 0;
     }
-    return blockWinner[FirstOfGreatest(blockKey.data(), blockKey.size())];
+    // The other blocks are not above the last winner's key: a changed block above it wins outright.
+    if (risenKey > bestKey) {
+        bestKey = risenKey;
+        return blockWinner[risen];
+    }
+    const std::size_t block = FirstOfGreatest(blockKey.data(), blockKey.size());
+    bestKey = blockKey[block];
+    return blockWinner[block];
 }

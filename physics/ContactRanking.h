@@ -7,8 +7,8 @@
 
 // Keeps the contact with the greatest key among n, the earliest one winning ties, while keys
 // change a few at a time. Keys are kept in blocks with their own winners: a change marks its block,
-// and the next query rescans each marked block once, then scans the block winners' keys. NaN keys
-// never win.
+// and the next query rescans each marked block once, then scans the block winners' keys unless a
+// marked block rose above the last winner's key. NaN keys never win.
 class ContactRanking {
 public:
     void Reset(int count);
@@ -30,6 +30,7 @@ private:
     std::vector<float> blockKey;    // per block: its winner's key; padded with the lowest key to 16
     std::vector<std::uint64_t> changedBlocks; // a bit per block whose winner is out of date
     std::size_t blockCount = 0;
+    float bestKey = Lowest(); // the greatest key at the last query
 };
 
 inline void ContactRanking::Set(int index, float key)
