@@ -3,9 +3,11 @@
 #include "core/Vector2D.h"
 #include "physics/RigidBodyC.h"
 
+#include <algorithm>
+
 // One overlap of two bodies found in a step. The normal points from body B toward body A.
 // The arithmetic of a correction and of an impulse lives here so that every resolver applies it alike;
-// the parts run for every neighbour of a chosen contact are defined in this header.
+// the parts a resolver runs in its loops are defined in this header.
 struct Contact {
     RigidBodyC* bodyA = nullptr;
     RigidBodyC* bodyB = nullptr;
@@ -70,4 +72,32 @@ inline void Contact::FollowCorrection(const Contact& chosen)
         penetration = FollowMovement(penetration, chosen.movementA, normal, false);
     else if (bodyB == chosen.bodyB)
         penetration = FollowMovement(penetration, chosen.movementB, normal, false);
+}
+
+inline void Contact::CorrectPenetration(float correctionFraction, InverseMasses inverseMasses)
+{
+    const float inverseMassA = inverseMasses.a;
+    const float inverseMassB = inverseMasses.b;
+    const float k = penetration / (inverseMassA + inverseMassB);
+    const Vector2D move = normal * k * correctionFraction;
+    movementA = move * inverseMassA;
+    movementB = move * -inverseMassB;
+    bodyA->Position += movementA;
+    bodyB->Position += movementB;
+}
+
+inline void Contact::ApplyImpulse(float dt, InverseMasses inverseMasses, Vector2D& velocityA, Vector2D& velocityB)
+{
+    const float s = SeparatingVelocity(velocityA, velocityB);
+    float newVelocity = -restitution * s;
+    const float resting = Vec2DotProduct(bodyA->GetAcceleration() - bodyB->GetAcceleration(), normal) * dt;
+    if (resting < 0.0f)
+        newVelocity = std::max(0.0f, newVelocity + restitution * resting);
+    const float inverseMassA = inverseMasses.a;
+    const float inverseMassB = inverseMasses.b;
+    impulse = (newVelocity - s) / (inverseMassA + inverseMassB);
+    velocityA += normal * impulse * inverseMassA;
+    velocityB += normal * impulse * -inverseMassB;
+    velocityA.x -= velocityA.x * friction;
+    velocityB.x -= velocityB.x * friction;
 }
