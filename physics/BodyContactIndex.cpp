@@ -18,12 +18,13 @@ std::size_t HashOf(const RigidBodyC* body)
 
 // The bodies' groups are found through a small hash table and filled by counting, in contact
 // order; which group comes first does not matter.
-int BodyContactIndex::GroupOf(const RigidBodyC* body)
+int BodyContactIndex::GroupOf(RigidBodyC* body)
 {
     const std::size_t mask = slots.size() - 1;
     for (std::size_t slot = HashOf(body) & mask;; slot = (slot + 1) & mask) {
         if (slots[slot].group < 0) {
-            slots[slot] = {body, static_cast<int>(groupSize.size())};
+            slots[slot] = {body, static_cast<int>(groupBodies.size())};
+            groupBodies.push_back(body);
             groupSize.push_back(0);
             return slots[slot].group;
         }
@@ -39,6 +40,7 @@ void BodyContactIndex::Build(const Contact* contacts, int count)
     while (slotCount < contactCount * 4)
         slotCount *= 2;
     slots.assign(slotCount, {nullptr, -1});
+    groupBodies.clear();
     groupSize.clear();
     endGroups.resize(contactCount);
     for (std::size_t i = 0; i < contactCount; ++i) {
@@ -51,27 +53,18 @@ void BodyContactIndex::Build(const Contact* contacts, int count)
         }
         endGroups[i] = {groupA, groupB};
     }
-    groupBegin.resize(groupSize.size() + 1);
+    const std::size_t groupCount = groupBodies.size();
+    groupBegin.resize(groupCount + 1);
     groupBegin[0] = 0;
-    for (std::size_t g = 0; g < groupSize.size(); ++g)
+    for (std::size_t g = 0; g < groupCount; ++g)
         groupBegin[g + 1] = groupBegin[g] + groupSize[g];
     groupFill.assign(groupBegin.begin(), groupBegin.end() - 1);
     entries.resize(static_cast<std::size_t>(groupBegin.back()));
-    spans.assign(contactCount, {});
     for (std::size_t i = 0; i < contactCount; ++i) {
-        const Contact& contact = contacts[i];
         const auto [groupA, groupB] = endGroups[i];
-        Spans& span = spans[i];
-        span.bodyA = contact.bodyA;
-        span.beginA = groupBegin[static_cast<std::size_t>(groupA)];
-        span.endA = groupBegin[static_cast<std::size_t>(groupA) + 1];
-        entries[static_cast<std::size_t>(groupFill[static_cast<std::size_t>(groupA)]++)] = {static_cast<int>(i),
-                                                                                             contact.bodyB};
-        if (groupB == groupA)
-            continue;
-        span.beginB = groupBegin[static_cast<std::size_t>(groupB)];
-        span.endB = groupBegin[static_cast<std::size_t>(groupB) + 1];
-        entries[static_cast<std::size_t>(groupFill[static_cast<std::size_t>(groupB)]++)] = {static_cast<int>(i),
-                                                                                             contact.bodyA};
+        const int contact = static_cast<int>(i);
+        entries[static_cast<std::size_t>(groupFill[static_cast<std::size_t>(groupA)]++)] = {contact, groupB, true};
+        if (groupB != groupA)
+            entries[static_cast<std::size_t>(groupFill[static_cast<std::size_t>(groupB)]++)] = {contact, groupA, false};
     }
 }

@@ -7,56 +7,67 @@
 class RigidBodyC;
 struct Contact;
 
-// For each body of a pool, the contacts that involve it, so that a change to one body touches
-// only its own contacts.
+// For each body of a pool (a group), the contacts that involve it, so that a change to one body
+// touches only its own contacts.
 class BodyContactIndex {
 public:
+    static constexpr int NoGroup = -1;
+
+    struct Neighbour {
+        int contact;
+        int other; // the group of the contact's other body
+        bool atA;  // the group's body is the contact's body A
+    };
+
     void Build(const Contact* contacts, int count);
-    // Calls visitContact(index) once for every contact that shares body A (when aMoved) or body B
-    // (when bMoved) with the given contact.
+    int GroupCount() const { return static_cast<int>(groupBodies.size()); }
+    RigidBodyC* Body(int group) const { return groupBodies[static_cast<std::size_t>(group)]; }
+    // The groups of the contact's body A and body B (the same for a body that meets itself).
+    std::pair<int, int> Ends(int contact) const { return endGroups[static_cast<std::size_t>(contact)]; }
+    // Calls visit(neighbour, ofA) once for every contact that shares body A (when aMoved) or body B
+    // (when bMoved) with the given contact; ofA: the shared body is the given contact's body A.
     template <typename Visit>
-    void ForNeighbours(int contact, bool aMoved, bool bMoved, Visit visitContact) const;
+    void ForNeighbours(int contact, bool aMoved, bool bMoved, Visit visit) const;
 
 private:
-    struct Entry {
-        int contact;
-        const RigidBodyC* other; // the contact's other body
-    };
-    struct Spans {
-        const RigidBodyC* bodyA;
-        int beginA, endA; // entries of body A
-        int beginB, endB; // entries of body B
-    };
-
     struct Slot {
         const RigidBodyC* body;
         int group; // -1: free
     };
 
     // The group of the body's entries, a new one for a body not seen yet.
-    int GroupOf(const RigidBodyC* body);
+    int GroupOf(RigidBodyC* body);
+    // visit(neighbour) for the group's contacts, passing over those whose other body is in `skip`.
+    template <typename Visit>
+    void ForContactsOf(int group, int skip, Visit visit) const;
 
-    std::vector<Entry> entries; // grouped by body, each group in contact order
-    std::vector<Spans> spans;   // per contact
-    std::vector<Slot> slots;    // open addressing over the bodies of the pool
+    std::vector<Neighbour> entries; // grouped by body, each group in contact order
+    std::vector<Slot> slots;        // open addressing over the bodies of the pool
+    std::vector<RigidBodyC*> groupBodies;
     std::vector<int> groupSize;
-    std::vector<int> groupBegin; // one more than there are groups
+    std::vector<int> groupBegin;    // one more than there are groups
     std::vector<int> groupFill;
     std::vector<std::pair<int, int>> endGroups; // per contact: the groups of body A and body B
 };
 
-// A contact that shares both bodies lies in both spans: the second span passes over it.
 template <typename Visit>
-void BodyContactIndex::ForNeighbours(int contact, bool aMoved, bool bMoved, Visit visitContact) const
+void BodyContactIndex::ForContactsOf(int group, int skip, Visit visit) const
 {
-    const Spans& span = spans[static_cast<std::size_t>(contact)];
+    const auto g = static_cast<std::size_t>(group);
+    for (int i = groupBegin[g]; i < groupBegin[g + 1]; ++i) {
+        const Neighbour& entry = entries[static_cast<std::size_t>(i)];
+        if (entry.other != skip)
+            visit(entry);
+    }
+}
+
+// A contact that shares both bodies lies in both groups: the second pass skips it.
+template <typename Visit>
+void BodyContactIndex::ForNeighbours(int contact, bool aMoved, bool bMoved, Visit visit) const
+{
+    const auto [groupA, groupB] = Ends(contact);
     if (aMoved)
-        for (int i = span.beginA; i < span.endA; ++i)
-            visitContact(entries[static_cast<std::size_t>(i)].contact);
-    if (bMoved)
-        for (int i = span.beginB; i < span.endB; ++i) {
-            const Entry& entry = entries[static_cast<std::size_t>(i)];
-            if (!aMoved || entry.other != span.bodyA)
-                visitContact(entry.contact);
-        }
+        ForContactsOf(groupA, NoGroup, [&](const Neighbour& entry) { visit(entry, true); });
+    if (bMoved && groupB != groupA)
+        ForContactsOf(groupB, aMoved ? groupA : NoGroup, [&](const Neighbour& entry) { visit(entry, false); });
 }

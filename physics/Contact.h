@@ -3,9 +3,11 @@
 #include "core/Vector2D.h"
 #include "physics/RigidBodyC.h"
 
+#include <algorithm>
+
 // One overlap of two bodies found in a step. The normal points from body B toward body A.
 // The arithmetic of a correction and of an impulse lives here so that every resolver applies it alike;
-// the parts run for every neighbour of a chosen contact are defined in this header.
+// the parts a resolver runs in its loops are defined in this header.
 struct Contact {
     RigidBodyC* bodyA = nullptr;
     RigidBodyC* bodyB = nullptr;
@@ -27,8 +29,9 @@ struct Contact {
     bool IsResolvable() const;
     // Of the two bodies as their masses are now (a resolver may keep them while no mass changes).
     InverseMasses GetInverseMasses() const { return {bodyA->GetInverseMass(), bodyB->GetInverseMass()}; }
-    // (velocity A - velocity B) . normal, cached.
-    float SeparatingVelocity();
+    // (velocity A - velocity B) . normal, cached; also of velocities a resolver keeps for the bodies.
+    float SeparatingVelocity() { return SeparatingVelocity(bodyA->Velocity, bodyB->Velocity); }
+    float SeparatingVelocity(const Vector2D& velocityA, const Vector2D& velocityB);
     // Moves both bodies to remove the share of the penetration; stores the movements.
     void CorrectPenetration(float correctionFraction) { CorrectPenetration(correctionFraction, GetInverseMasses()); }
     void CorrectPenetration(float correctionFraction, InverseMasses inverseMasses);
@@ -36,25 +39,65 @@ struct Contact {
     void FollowCorrection(const Contact& chosen);
     // Velocity impulse with restitution, the resting-contact rule and horizontal friction.
     void ApplyImpulse(float dt) { ApplyImpulse(dt, GetInverseMasses()); }
-    void ApplyImpulse(float dt, InverseMasses inverseMasses);
+    void ApplyImpulse(float dt, InverseMasses inverseMasses) { ApplyImpulse(dt, inverseMasses, bodyA->Velocity, bodyB->Velocity); }
+    // On the velocities the resolver keeps for body A and body B (the same one for a body that meets itself).
+    void ApplyImpulse(float dt, InverseMasses inverseMasses, Vector2D& velocityA, Vector2D& velocityB);
+    // The change of the penetration when the body at end A (atA) or end B moves by `movement`.
+    static float FollowMovement(float penetration, const Vector2D& movement, const Vector2D& normal, bool atA);
 };
 
-inline float Contact::SeparatingVelocity()
+inline float Contact::SeparatingVelocity(const Vector2D& velocityA, const Vector2D& velocityB)
 {
-    separatingVelocity = Vec2DotProduct(bodyA->Velocity - bodyB->Velocity, normal);
+    separatingVelocity = Vec2DotProduct(velocityA - velocityB, normal);
     return separatingVelocity;
+}
+
+inline float Contact::FollowMovement(float penetration, const Vector2D& movement, const Vector2D& normal, bool atA)
+{
+    const float along = Vec2DotProduct(movement, normal);
+    const float closer = penetration - along;
+    const float further = penetration + along;
+    return atA ? closer : further;
 }
 
 inline void Contact::FollowCorrection(const Contact& chosen)
 {
     if (bodyA == chosen.bodyA)
-        penetration -= Vec2DotProduct(chosen.movementA, normal);
+        penetration = FollowMovement(penetration, chosen.movementA, normal, true);
     else if (bodyA == chosen.bodyB)
-        penetration -= Vec2DotProduct(chosen.movementB, normal);
+        penetration = FollowMovement(penetration, chosen.movementB, normal, true);
     if (bodyB == nullptr)
         return;
     if (bodyB == chosen.bodyA)
-        penetration += Vec2DotProduct(chosen.movementA, normal);
+        penetration = FollowMovement(penetration, chosen.movementA, normal, false);
     else if (bodyB == chosen.bodyB)
-        penetration += Vec2DotProduct(chosen.movementB, normal);
+        penetration = FollowMovement(penetration, chosen.movementB, normal, false);
+}
+
+inline void Contact::CorrectPenetration(float correctionFraction, InverseMasses inverseMasses)
+{
+    const float inverseMassA = inverseMasses.a;
+    const float inverseMassB = inverseMasses.b;
+    const float k = penetration / (inverseMassA + inverseMassB);
+    const Vector2D move = normal * k * correctionFraction;
+    movementA = move * inverseMassA;
+    movementB = move * -inverseMassB;
+    bodyA->Position += movementA;
+    bodyB->Position += movementB;
+}
+
+inline void Contact::ApplyImpulse(float dt, InverseMasses inverseMasses, Vector2D& velocityA, Vector2D& velocityB)
+{
+    const float s = SeparatingVelocity(velocityA, velocityB);
+    float newVelocity = -restitution * s;
+    const float resting = Vec2DotProduct(bodyA->GetAcceleration() - bodyB->GetAcceleration(), normal) * dt;
+    if (resting < 0.0f)
+        newVelocity = std::max(0.0f, newVelocity + restitution * resting);
+    const float inverseMassA = inverseMasses.a;
+    const float inverseMassB = inverseMasses.b;
+    impulse = (newVelocity - s) / (inverseMassA + inverseMassB);
+    velocityA += normal * impulse * inverseMassA;
+    velocityB += normal * impulse * -inverseMassB;
+    velocityA.x -= velocityA.x * friction;
+    velocityB.x -= velocityB.x * friction;
 }

@@ -46,29 +46,58 @@ void ContactList::Clear()
 
 void ContactList::Resolve(float dt, float penetrationEpsilon, float correctionFraction)
 {
+    const auto contactCount = static_cast<std::size_t>(count);
     bodyIndex.Build(contacts.data(), count);
-    resolvable.resize(static_cast<std::size_t>(count));
-    inverseMasses.resize(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        const Contact& contact = contacts[static_cast<std::size_t>(i)];
-        resolvable[static_cast<std::size_t>(i)] = contact.IsResolvable();
-        if (resolvable[static_cast<std::size_t>(i)])
-            inverseMasses[static_cast<std::size_t>(i)] = contact.GetInverseMasses();
+    resolvable.resize(contactCount);
+    inverseMasses.resize(contactCount);
+    normals.resize(contactCount);
+    penetrations.resize(contactCount);
+    for (std::size_t i = 0; i < contactCount; ++i) {
+        const Contact& contact = contacts[i];
+        resolvable[i] = contact.IsResolvable();
+        if (resolvable[i])
+            inverseMasses[i] = contact.GetInverseMasses();
+        normals[i] = contact.normal;
+        penetrations[i] = contact.penetration;
     }
     ResolveInterpenetration(penetrationEpsilon, correctionFraction);
+    for (std::size_t i = 0; i < contactCount; ++i)
+        contacts[i].penetration = penetrations[i];
     ResolveVelocities(dt);
 }
 
-float ContactList::PenetrationKey(int index) const
+inline float ContactList::PenetrationKey(int index) const
 {
-    return resolvable[static_cast<std::size_t>(index)] ? contacts[static_cast<std::size_t>(index)].penetration
-                                                        : Excluded;
+    const auto slot = static_cast<std::size_t>(index);
+    return resolvable[slot] ? penetrations[slot] : Excluded;
 }
 
-float ContactList::ClosingKey(int index)
+inline float ContactList::ClosingKey(int index)
 {
-    return resolvable[static_cast<std::size_t>(index)] ? -contacts[static_cast<std::size_t>(index)].SeparatingVelocity()
-                                                        : Excluded;
+    const auto slot = static_cast<std::size_t>(index);
+    if (!resolvable[slot])
+        return Excluded;
+    const auto [groupA, groupB] = bodyIndex.Ends(index);
+    return -contacts[slot].SeparatingVelocity(velocities[static_cast<std::size_t>(groupA)],
+                                              velocities[static_cast<std::size_t>(groupB)]);
+}
+
+// A neighbour that shares just one body with the chosen contact follows that body's movement; one
+// that shares both (the chosen contact itself among them) or meets itself takes the whole rule.
+inline void ContactList::FollowCorrection(const BodyContactIndex::Neighbour& neighbour, bool ofA, int chosen)
+{
+    const auto slot = static_cast<std::size_t>(neighbour.contact);
+    const auto [groupA, groupB] = bodyIndex.Ends(chosen);
+    const Contact& mover = contacts[static_cast<std::size_t>(chosen)];
+    if (neighbour.other == groupA || neighbour.other == groupB) {
+        Contact& contact = contacts[slot];
+        contact.penetration = penetrations[slot];
+        contact.FollowCorrection(mover);
+        penetrations[slot] = contact.penetration;
+        return;
+    }
+    penetrations[slot] =
+        Contact::FollowMovement(penetrations[slot], ofA ? mover.movementA : mover.movementB, normals[slot], neighbour.atA);
 }
 
 // Only the chosen contact's two bodies move, so only their contacts change: each pass keeps the
@@ -84,16 +113,25 @@ void ContactList::ResolveInterpenetration(float penetrationEpsilon, float correc
         if (best < 0 || !(ranking.Key(best) > penetrationEpsilon))
             return;
         Contact& chosen = contacts[static_cast<std::size_t>(best)];
+        chosen.penetration = penetrations[static_cast<std::size_t>(best)];
         chosen.CorrectPenetration(correctionFraction, inverseMasses[static_cast<std::size_t>(best)]);
-        bodyIndex.ForNeighbours(best, chosen.movementA.IsNonZero(), chosen.movementB.IsNonZero(), [&](int index) {
-            contacts[static_cast<std::size_t>(index)].FollowCorrection(chosen);
-            ranking.Set(index, PenetrationKey(index));
-        });
+        bodyIndex.ForNeighbours(best, chosen.movementA.IsNonZero(), chosen.movementB.IsNonZero(),
+                                [&](const BodyContactIndex::Neighbour& neighbour, bool ofA) {
+                                    FollowCorrection(neighbour, ofA, best);
+                                    ranking.Set(neighbour.contact, PenetrationKey(neighbour.contact));
+                                });
     }
 }
 
+// The bodies' velocities are kept per group of the index while the pass runs.
 void ContactList::ResolveVelocities(float dt)
 {
+    const auto groupCount = static_cast<std::size_t>(bodyIndex.GroupCount());
+    velocities.resize(groupCount);
+    for (std::size_t g = 0; g < groupCount; ++g) {
+        const RigidBodyC* body = bodyIndex.Body(static_cast<int>(g));
+        velocities[g] = body != nullptr ? body->Velocity : Vector2D();
+    }
     ranking.Reset(count);
     for (int i = 0; i < count; ++i)
         ranking.Set(i, ClosingKey(i));
@@ -101,12 +139,22 @@ void ContactList::ResolveVelocities(float dt)
     for (int iteration = 0; iteration < iterations; ++iteration) {
         const int best = ranking.Best();
         if (best < 0 || !(ranking.Key(best) > 0.0f))
-            return;
-        Contact& chosen = contacts[static_cast<std::size_t>(best)];
-        const Vector2D velocityA = chosen.bodyA->Velocity;
-        const Vector2D velocityB = chosen.bodyB->Velocity;
-        chosen.ApplyImpulse(dt, inverseMasses[static_cast<std::size_t>(best)]);
-        bodyIndex.ForNeighbours(best, chosen.bodyA->Velocity != velocityA, chosen.bodyB->Velocity != velocityB,
-                                [&](int index) { ranking.Set(index, ClosingKey(index)); });
+            break;
+        const auto [groupA, groupB] = bodyIndex.Ends(best);
+        Vector2D& velocityA = velocities[static_cast<std::size_t>(groupA)];
+        Vector2D& velocityB = velocities[static_cast<std::size_t>(groupB)];
+        const Vector2D beforeA = velocityA;
+        const Vector2D beforeB = velocityB;
+        contacts[static_cast<std::size_t>(best)].ApplyImpulse(dt, inverseMasses[static_cast<std::size_t>(best)],
+                                                              velocityA, velocityB);
+        bodyIndex.ForNeighbours(best, velocityA != beforeA, velocityB != beforeB,
+                                [&](const BodyContactIndex::Neighbour& neighbour, bool) {
+                                    ranking.Set(neighbour.contact, ClosingKey(neighbour.contact));
+                                });
+    }
+    for (std::size_t g = 0; g < groupCount; ++g) {
+        RigidBodyC* body = bodyIndex.Body(static_cast<int>(g));
+        if (body != nullptr)
+            body->Velocity = velocities[g];
     }
 }

@@ -34,12 +34,18 @@ private:
     void ResolveVelocities(float dt);
     float PenetrationKey(int index) const;
     float ClosingKey(int index);
+    // Brings a neighbour's penetration up to date after the chosen contact moved its bodies.
+    void FollowCorrection(const BodyContactIndex::Neighbour& neighbour, bool ofA, int chosen);
 
     std::array<Contact, Capacity> contacts;
     int count = 0;
     bool overflowed = false;
     BodyContactIndex bodyIndex;
+    // While a pool is resolved, the fields its loops read, side by side (written back at the end).
     std::vector<char> resolvable; // per contact, fixed while a pool is resolved
     std::vector<Contact::InverseMasses> inverseMasses; // per resolvable contact, as fixed
+    std::vector<Vector2D> normals;     // per contact
+    std::vector<float> penetrations;   // per contact
+    std::vector<Vector2D> velocities;  // per body group of the index
     ContactRanking ranking;
 };

@@ -9,33 +9,36 @@
 
 namespace {
 
-// The first position of the greatest of `count` keys (a positive multiple of four, no NaN), without
-// jumps that depend on the keys.
+constexpr std::size_t Group = 16; // keys are scanned in groups of this many
+
+// The first position of the greatest of `count` keys (a positive multiple of the group size, no
+// NaN), without jumps that depend on the keys.
 inline std::size_t FirstOfGreatest(const float* keys, std::size_t count)
 {
 #if defined(__SSE2__)
-    // Two chains of maxima halve the wait on each other.
-    __m128 even = _mm_loadu_ps(keys);
-    __m128 odd = even;
-    std::size_t i = 4;
-    for (; i + 4 < count; i += 8) {
-        even = _mm_max_ps(even, _mm_loadu_ps(keys + i));
-        odd = _mm_max_ps(odd, _mm_loadu_ps(keys + i + 4));
+    // Four chains of maxima, one per quarter of a group.
+    __m128 greatest0 = _mm_loadu_ps(keys);
+    __m128 greatest1 = _mm_loadu_ps(keys + 4);
+    __m128 greatest2 = _mm_loadu_ps(keys + 8);
+    __m128 greatest3 = _mm_loadu_ps(keys + 12);
+    for (std::size_t i = Group; i < count; i += Group) {
+        greatest0 = _mm_max_ps(greatest0, _mm_loadu_ps(keys + i));
+        greatest1 = _mm_max_ps(greatest1, _mm_loadu_ps(keys + i + 4));
+        greatest2 = _mm_max_ps(greatest2, _mm_loadu_ps(keys + i + 8));
+        greatest3 = _mm_max_ps(greatest3, _mm_loadu_ps(keys + i + 12));
     }
-    if (i < count)
-        even = _mm_max_ps(even, _mm_loadu_ps(keys + i));
-    __m128 greatest = _mm_max_ps(even, odd);
+    __m128 greatest = _mm_max_ps(_mm_max_ps(greatest0, greatest1), _mm_max_ps(greatest2, greatest3));
     greatest = _mm_max_ps(greatest, _mm_shuffle_ps(greatest, greatest, _MM_SHUFFLE(2, 3, 0, 1)));
     greatest = _mm_max_ps(greatest, _mm_shuffle_ps(greatest, greatest, _MM_SHUFFLE(1, 0, 3, 2)));
-    for (std::size_t chunk = 0;; chunk += 64) {
-        std::uint64_t equal = 0;
-        const std::size_t end = std::min(count, chunk + 64);
-        for (std::size_t i = chunk; i < end; i += 4) {
-            const int lanes = _mm_movemask_ps(_mm_cmpeq_ps(_mm_loadu_ps(keys + i), greatest));
-            equal |= static_cast<std::uint64_t>(lanes) << (i - chunk);
-        }
+    for (std::size_t i = 0;; i += Group) {
+        // The four comparisons packed to one byte per key, in key order.
+        const __m128i equal01 = _mm_packs_epi32(_mm_castps_si128(_mm_cmpeq_ps(_mm_loadu_ps(keys + i), greatest)),
+                                                _mm_castps_si128(_mm_cmpeq_ps(_mm_loadu_ps(keys + i + 4), greatest)));
+        const __m128i equal23 = _mm_packs_epi32(_mm_castps_si128(_mm_cmpeq_ps(_mm_loadu_ps(keys + i + 8), greatest)),
+                                                _mm_castps_si128(_mm_cmpeq_ps(_mm_loadu_ps(keys + i + 12), greatest)));
+        const int equal = _mm_movemask_epi8(_mm_packs_epi16(equal01, equal23));
         if (equal != 0)
-            return chunk + static_cast<std::size_t>(__builtin_ctzll(equal));
+            return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(equal)));
     }
 #else
     std::size_t winner = 0;
@@ -46,9 +49,11 @@ inline std::size_t FirstOfGreatest(const float* keys, std::size_t count)
 #endif
 }
 
-std::size_t PaddedToLanes(std::size_t count, std::size_t lanes) { return (count + lanes - 1) / lanes * lanes; }
+std::size_t PaddedToGroups(std::size_t count) { return (count + Group - 1) / Group * Group; }
 
 } // namespace
+
+static_assert(ContactRanking::BlockSize % Group == 0, "blocks are scanned in whole groups");
 
 void ContactRanking::Reset(int count)
 {
@@ -56,22 +61,44 @@ void ContactRanking::Reset(int count)
     blockCount = (used + BlockSize - 1) / BlockSize;
     keys.assign(blockCount * BlockSize, Lowest());
     blockWinner.resize(blockCount);
-    blockKey.assign(PaddedToLanes(blockCount, Lanes), Lowest());
+    blockKey.assign(PaddedToGroups(blockCount), Lowest());
     for (std::size_t block = 0; block < blockCount; ++block)
         blockWinner[block] = static_cast<int>(block * BlockSize);
+    changedBlocks.assign((blockCount + BlocksPerWord - 1) / BlocksPerWord, 0);
+    bestKey = Lowest();
 }
 
-int ContactRanking::Best() const
-{
-    if (blockCount == 0)
-        return -1;
-    return blockWinner[FirstOfGreatest(blockKey.data(), blockKey.size())];
-}
-
-void ContactRanking::RescanBlock(std::size_t block)
+inline void ContactRanking::RescanBlock(std::size_t block)
 {
     const std::size_t begin = block * BlockSize;
     const std::size_t winner = begin + FirstOfGreatest(keys.data() + begin, BlockSize);
     blockWinner[block] = static_cast<int>(winner);
     blockKey[block] = keys[winner];
+}
+
+int ContactRanking::Best()
+{
+    if (blockCount == 0)
+        return -1;
+    // The first of the changed blocks with the greatest key.
+    std::size_t risen = 0;
+    float risenKey = Lowest();
+    for (std::size_t word = 0; word < changedBlocks.size(); ++word) {
+        for (std::uint64_t changed = changedBlocks[word]; changed != 0; changed &= changed - 1) {
+            const std::size_t block = word * BlocksPerWord + static_cast<std::size_t>(__builtin_ctzll(changed));
+            RescanBlock(block);
+            const bool greater = blockKey[block] > risenKey;
+            risen = greater ? block : risen;
+            risenKey = greater ? blockKey[block] : risenKey;
+        }
+        changedBlocks[word] = 0;
+    }
+    // The other blocks are not above the last winner's key: a changed block above it wins outright.
+    if (risenKey > bestKey) {
+        bestKey = risenKey;
+        return blockWinner[risen];
+    }
+    const std::size_t block = FirstOfGreatest(blockKey.data(), blockKey.size());
+    bestKey = blockKey[block];
+    return blockWinner[block];
 }
