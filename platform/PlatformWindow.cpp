@@ -1,5 +1,6 @@
 #include "platform/PlatformWindow.h"
 
+#include "platform/HeapRetention.h"
 #include "platform/InputDevices.h"
 #include "platform/VirtualKeyTable.h"
 #include "platform/WindowEvents.h"
@@ -55,6 +56,7 @@ PlatformWindow::~PlatformWindow() { Close(); }
 std::string PlatformWindow::Open(const std::string& title, int width, int height, bool fullScreen,
                                  bool& fullScreenRefused) {
     fullScreenRefused = false;
+    RetainFreedHeapMemory();
     // The X11 window class carries the title too, unless the user chose another.
     setenv("SDL_VIDEO_X11_WMCLASS", title.c_str(), 0);
     // GLEW loads through GLX, so X11 unless SDL_VIDEODRIVER says otherwise: SDL would otherwise fall

@@ -249,7 +249,7 @@ const Shader* Graphics::UnlitProgram(const Mesh* mesh) const
 void Graphics::DrawLitView(View* view)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, gBuffer_);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (view->camera) {
         view->camera->Update(host_.DeltaTime());
         frameCentre_ = view->camera->ViewCentre();
@@ -263,6 +263,10 @@ void Graphics::DrawLitView(View* view)
     DrawUnlitPart(view, viewMatrix, split);
 }
 
+// Solid meshes (drawn without blending) go first, nearest first, writing depth: a
+// pixel a later solid mesh replaces is then never shaded for the meshes beneath.
+// The rest follow in draw order, tested against that depth: the same pixels as
+// drawing everything in draw order.
 void Graphics::DrawGeometryPass(View* view, const Matrix4x4& viewMatrix, size_t& split)
 {
     const Programs& p = *programs_;
@@ -270,16 +274,35 @@ void Graphics::DrawGeometryPass(View* view, const Matrix4x4& viewMatrix, size_t&
         program->Use();
         program->SetMatrix4("view", viewMatrix);
     }
-    split = 0;
-    for (; split < view->meshes.size(); ++split) {
+    litMeshes_.clear();
+    for (split = 0; split < view->meshes.size(); ++split) {
         Mesh* mesh = view->meshes[split];
         if (mesh->drawOrder >= view->litLimit)
             break;
         mesh->culled = LitCulled(mesh, frameCentre_, frameZoom_);
         if (!mesh->culled)
-            batch_->Add(mesh, LitProgram(mesh), view->opacity, !IsLightSprite(mesh));
+            litMeshes_.emplace_back(mesh, 0.0f);
     }
+    // Distinct depths, later meshes nearer, exact in a float and apart in a 24-bit buffer.
+    const float depthStep = 1.0f / static_cast<float>(1 << 20);
+    const bool depthOrdered = litMeshes_.size() < (1u << 20);
+    for (size_t i = 0; i < litMeshes_.size(); ++i)
+        litMeshes_[i].second = depthOrdered ? 1.0f - static_cast<float>(i + 1) * depthStep : 0.0f;
+    const float opacity = view->opacity;
+    auto solid = [&](const Mesh* mesh) { return depthOrdered && MeshBatch::Solid(mesh, opacity, !IsLightSprite(mesh)); };
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(depthOrdered ? GL_LESS : GL_ALWAYS);
+    for (auto it = litMeshes_.rbegin(); it != litMeshes_.rend(); ++it)
+        if (solid(it->first))
+            batch_->Add(it->first, LitProgram(it->first), opacity, true, it->second);
     batch_->Flush();
+    glDepthMask(GL_FALSE);
+    for (const auto& [mesh, depth] : litMeshes_)
+        if (!solid(mesh))
+            batch_->Add(mesh, LitProgram(mesh), opacity, !IsLightSprite(mesh), depth);
+    batch_->Flush();
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
 }
 
 void Graphics::LogClamp(const char* what, size_t count, size_t limit, size_t& lastLogged)
@@ -598,7 +621,9 @@ void Graphics::ReleaseGBuffer()
     if (gBuffer_)
         glDeleteFramebuffers(1, &gBuffer_);
     glDeleteTextures(3, gTextures_);
+    glDeleteRenderbuffers(1, &gDepth_);
     gBuffer_ = 0;
+    gDepth_ = 0;
     gTextures_[0] = gTextures_[1] = gTextures_[2] = 0;
 }
 
@@ -623,6 +648,11 @@ void Graphics::Resize(int width, int height)
         glFramebufferTexture2D(GL_FRAMEBUFFER, attachments[i], GL_TEXTURE_2D, gTextures_[i], 0);
     }
     glBindTexture(GL_TEXTURE_2D, 0);
+    glGenRenderbuffers(1, &gDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, gDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, gDepth_);
     glDrawBuffers(3, attachments);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         RenderLog(LOG_ERROR, "Framebuffer not complete!");

@@ -145,6 +145,8 @@ private:
     DebugDraw debugDraw_;
     GLuint gBuffer_ = 0;
     GLuint gTextures_[3] = {0, 0, 0};
+    GLuint gDepth_ = 0;
+    std::vector<std::pair<Mesh*, float>> litMeshes_; // this frame's drawn lit meshes, their depths
     GLuint quadArray_ = 0;
     GLuint quadBuffer_ = 0;
     bool vsync_ = true;

@@ -8,8 +8,8 @@
 namespace {
 
 // Per instance: transform (16), tint (4), colour overlay (4), lighting mask (4),
-// texture shift and quad UV scale (4), draw order (1).
-const int InstanceFloats = 33;
+// texture shift and quad UV scale (4), draw order (1), depth (1).
+const int InstanceFloats = 34;
 
 void PutVector(std::vector<float>& out, const Vector4& v)
 {
@@ -28,9 +28,9 @@ MeshBatch::MeshBatch()
     glBindVertexArray(quad_.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const GLsizei instanceStride = InstanceFloats * sizeof(float);
-    const GLint attributeSizes[9] = {4, 4, 4, 4, 4, 4, 4, 4, 1};
+    const GLint attributeSizes[10] = {4, 4, 4, 4, 4, 4, 4, 4, 1, 1};
     size_t offset = 0;
-    for (GLuint i = 0; i < 9; ++i) {
+    for (GLuint i = 0; i < 10; ++i) {
         GLuint location = 3 + i;
         glVertexAttribPointer(location, attributeSizes[i], GL_FLOAT, GL_FALSE, instanceStride,
                               reinterpret_cast<void*>(offset * sizeof(float)));
@@ -53,18 +53,25 @@ bool MeshBatch::Joins(const Mesh* mesh, const Shader* program) const
            !(mesh->texture->QuadUV() != quadUV_);
 }
 
-void MeshBatch::Add(const Mesh* mesh, const Shader* program, float opacity, bool alphaCovers)
+bool MeshBatch::Solid(const Mesh* mesh, float opacity, bool alphaCovers)
+{
+    if (mesh->hidden || !mesh->texture || !mesh->texture->ShownTexture())
+        return false;
+    return alphaCovers && mesh->tint.w * opacity == 1.0f && mesh->texture->ShownOpaque();
+}
+
+void MeshBatch::Add(const Mesh* mesh, const Shader* program, float opacity, bool alphaCovers, float depth)
 {
     if (mesh->hidden || !mesh->texture || !mesh->texture->ShownTexture())
         return;
     const float alpha = mesh->tint.w * opacity;
     if (alphaCovers && alpha <= 0.0f)
         return;
-    const bool solid = alphaCovers && alpha == 1.0f && mesh->texture->ShownOpaque();
+    const bool solid = Solid(mesh, opacity, alphaCovers);
     if (mesh->blurAmount > 0) {
         // The blur variant reads blurAmount from its uniform: such a mesh draws alone.
         Flush();
-        DrawBlended(solid, [&] { mesh->texture->Draw(mesh, program, opacity); });
+        DrawBlended(solid, [&] { DrawAlone(mesh, program, opacity, depth); });
         ++drawCalls_;
         return;
     }
@@ -79,6 +86,7 @@ void MeshBatch::Add(const Mesh* mesh, const Shader* program, float opacity, bool
     }
     solid_ = solid_ && solid;
     run_.push_back(mesh);
+    depths_.push_back(depth);
 }
 
 // Blending is the renderer's standing state: it is only switched off around a solid draw.
@@ -94,19 +102,28 @@ template <typename Draw> void MeshBatch::DrawBlended(bool solid, Draw draw)
 void MeshBatch::Flush()
 {
     if (run_.size() == 1) {
-        DrawBlended(solid_, [this] { run_.front()->texture->Draw(run_.front(), program_, opacity_); });
+        DrawBlended(solid_, [this] { DrawAlone(run_.front(), program_, opacity_, depths_.front()); });
         ++drawCalls_;
     } else if (run_.size() > 1) {
         DrawBlended(solid_, [this] { DrawInstanced(); });
         ++drawCalls_;
     }
     run_.clear();
+    depths_.clear();
+}
+
+void MeshBatch::DrawAlone(const Mesh* mesh, const Shader* program, float opacity, float depth)
+{
+    program->Use();
+    program->SetFloat("depth", depth);
+    mesh->texture->Draw(mesh, program, opacity);
 }
 
 void MeshBatch::DrawInstanced()
 {
     instances_.clear();
-    for (const Mesh* mesh : run_) {
+    for (size_t i = 0; i < run_.size(); ++i) {
+        const Mesh* mesh = run_[i];
         instances_.insert(instances_.end(), mesh->model.m, mesh->model.m + 16);
         Vector4 tint = mesh->tint;
         tint.w *= opacity_;
@@ -115,6 +132,7 @@ void MeshBatch::DrawInstanced()
         PutVector(instances_, mesh->lightingMask);
         PutVector(instances_, Vector4(mesh->uvOffset.x, mesh->uvScale.y + mesh->uvOffset.y, quadUV_.x, quadUV_.y));
         instances_.push_back(static_cast<float>(mesh->drawOrder));
+        instances_.push_back(depths_[i]);
     }
     program_->Use();
     program_->SetInt("instanced", 1);

@@ -25,7 +25,10 @@ public:
     MeshBatch& operator=(const MeshBatch&) = delete;
 
     // alphaCovers: the program writes the sprite's alpha and nothing else where it is 0.
-    void Add(const Mesh* mesh, const Shader* program, float opacity, bool alphaCovers);
+    // depth: the mesh's depth for programs that test it (0 nearest, 1 farthest).
+    void Add(const Mesh* mesh, const Shader* program, float opacity, bool alphaCovers, float depth = 0.0f);
+    // The mesh would be drawn, and without blending: every pixel it covers is replaced.
+    static bool Solid(const Mesh* mesh, float opacity, bool alphaCovers);
     void Flush();
     // Draw calls issued since the last reset (benchmark figures).
     int DrawCalls() const { return drawCalls_; }
@@ -34,6 +37,7 @@ public:
 private:
     bool Joins(const Mesh* mesh, const Shader* program) const;
     void DrawInstanced();
+    void DrawAlone(const Mesh* mesh, const Shader* program, float opacity, float depth);
     template <typename Draw> void DrawBlended(bool solid, Draw draw);
 
     const Shader* program_ = nullptr;
@@ -42,6 +46,7 @@ private:
     float opacity_ = 1.0f;
     bool solid_ = false;
     std::vector<const Mesh*> run_;
+    std::vector<float> depths_;
     std::vector<float> instances_;
     SpriteQuad quad_;
     GLuint instanceBuffer_ = 0;

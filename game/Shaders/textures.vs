@@ -9,6 +9,7 @@ layout(location = 8) in vec4 iOverlay;
 layout(location = 9) in vec4 iMask;
 layout(location = 10) in vec4 iShift;
 layout(location = 11) in float iDrawOrder;
+layout(location = 12) in float iDepth;
 
 uniform mat4 view;
 uniform mat4 transform;
@@ -18,6 +19,7 @@ uniform vec4 colorOverlay;
 uniform vec4 lightingMask;
 uniform int drawOrder;
 uniform int instanced;
+uniform float depth;
 
 out vec2 TexCoord;
 flat out vec4 Tint;
@@ -43,4 +45,6 @@ void main()
         Mask = lightingMask;
         DrawOrder = float(drawOrder);
     }
+    // Depth in 0 (near) .. 1 (far) onto the clip range.
+    gl_Position.z = ((instanced != 0 ? iDepth : depth) * 2.0 - 1.0) * gl_Position.w;
 }

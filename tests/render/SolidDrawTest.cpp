@@ -83,3 +83,83 @@ TEST_F(SolidDrawTest, LightSpriteAtTintAlphaZeroStillLights)
     EXPECT_GT(At(-0.5f, 0.0f)[0], 240);
     EXPECT_NEAR(At(0.5f, 0.0f)[0], 128, 8);
 }
+
+// Solid sprites are drawn first, nearest first, and the rest after them: where solid
+// and blended sprites alternate, each pixel must still be the draw order's blend.
+TEST_F(SolidDrawTest, AlternatingSolidAndBlendedSpritesKeepTheDrawOrder)
+{
+    struct Layer {
+        const char* png;
+        Rgba colour;
+        float alpha;
+        bool rightHalfOnly;
+    };
+    struct Case {
+        const char* name;
+        Layer middle;
+        Layer top;
+        Rgba left;
+        Rgba right;
+    };
+    const Rgba RedBlue{128, 0, 127, 255};
+    const Rgba GreenBlue{0, 128, 127, 255};
+    const Case cases[] = {
+        {"a solid over a blended one", {"Sprites/blue.png", Blue, 0.5f, false}, {"Sprites/green.png", Green, 1.0f, true},
+         RedBlue, Green},
+        {"a solid of the underlay's image over a blended one", {"Sprites/blue.png", Blue, 0.5f, false},
+         {"Sprites/red.png", Red, 1.0f, true}, RedBlue, Red},
+        {"a blended one over a solid", {"Sprites/green.png", Green, 1.0f, true}, {"Sprites/blue.png", Blue, 0.5f, false},
+         RedBlue, GreenBlue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        graphics.reset();
+        graphics = std::make_unique<Graphics>(scene.host);
+        auto under = Sprite("Sprites/red.png", Red, Vector2D(0.0f, 0.0f), Vector2D(100, 60), 1);
+        std::vector<std::unique_ptr<Mesh>> layers;
+        int order = 2;
+        for (const Layer& layer : {c.middle, c.top}) {
+            layers.push_back(layer.rightHalfOnly
+                                 ? Sprite(layer.png, layer.colour, Vector2D(0.1f, 0.0f), Vector2D(20, 40), order)
+                                 : Sprite(layer.png, layer.colour, Vector2D(0.0f, 0.0f), Vector2D(40, 40), order));
+            layers.back()->tint.w = layer.alpha;
+            ++order;
+        }
+        graphics->AddToView(under.get());
+        for (auto& layer : layers)
+            graphics->AddToView(layer.get());
+        FinishLoads();
+        DrawScene();
+        EXPECT_COLOR(At(-0.15f, 0.0f), c.left);
+        EXPECT_COLOR(At(0.15f, 0.0f), c.right);
+        EXPECT_COLOR(At(0.0f, 0.6f), Red);
+    }
+}
+
+// A light sprite's light is replaced by a solid sprite drawn after it, and lights one drawn before it.
+TEST_F(SolidDrawTest, ASolidSpriteCoversTheLightOfLightSpritesBeneathIt)
+{
+    struct Case {
+        const char* name;
+        bool lightOnTop;
+        int expectedRed;
+    };
+    const Case cases[] = {{"light sprite beneath the solid", false, 128}, {"light sprite over the solid", true, 255}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        graphics.reset();
+        graphics = std::make_unique<Graphics>(scene.host);
+        graphics->GetView(0)->brightness = 0.5f;
+        auto lit = Sprite("Sprites/white.png", White, Vector2D(0.0f, 0.0f), Vector2D(100, 60), 1);
+        auto light = Sprite("Sprites/white.png", White, Vector2D(-0.5f, 0.0f), Vector2D(30, 30), c.lightOnTop ? 3 : 2);
+        light->lightingMask = Vector4(1.0f, 1.0f, 1.0f, 1.0f);
+        auto cover = Sprite("Sprites/white.png", White, Vector2D(-0.5f, 0.0f), Vector2D(40, 40), c.lightOnTop ? 2 : 3);
+        graphics->AddToView(lit.get());
+        graphics->AddToView(light.get());
+        graphics->AddToView(cover.get());
+        FinishLoads();
+        DrawScene();
+        EXPECT_NEAR(At(-0.5f, 0.0f)[0], c.expectedRed, 16);
+        EXPECT_NEAR(At(0.5f, 0.0f)[0], 128, 8);
+    }
+}
