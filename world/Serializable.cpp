@@ -23,27 +23,34 @@ struct IsList : std::false_type {};
 template <typename T>
 struct IsList<std::vector<T>> : std::true_type {};
 
-// Calls visit(group name, field list, codec) for the 17 groups in group order.
+// Groups by index: the field groups in group order, then the object ids.
+constexpr std::size_t kObjectIdGroup = kFieldGroupNames.size();
+constexpr std::size_t kGroupCount = kObjectIdGroup + 1;
+
+const char* GroupName(std::size_t group) {
+    return group == kObjectIdGroup ? kObjectIdGroupName : kFieldGroupNames[group];
+}
+
+// Calls visit(group index, field list, codec) for the 17 groups in group order.
 template <typename Lists, typename Visitor>
 void VisitFieldGroups(Lists& lists, Visitor&& visit) {
-    const auto& names = kFieldGroupNames;
-    visit(names[0], lists.floats, FloatCodec{});
-    visit(names[1], lists.strings, TextCodec{});
-    visit(names[2], lists.componentTypes, ComponentTypeCodec{});
-    visit(names[3], lists.componentTypeLists, ComponentTypeCodec{});
-    visit(names[4], lists.bools, BoolCodec{});
-    visit(names[5], lists.ints, IntCodec{});
-    visit(names[6], lists.vec2ds, Vector2DCodec{});
-    visit(names[7], lists.intLists, IntCodec{});
-    visit(names[8], lists.stringLists, TextCodec{});
-    visit(names[9], lists.vec2dLists, Vector2DCodec{});
-    visit(names[10], lists.eventLists, ObjectFieldCodec{});
-    visit(names[11], lists.vec4s, Vector4Codec{});
-    visit(names[12], lists.soundStructs, SoundStructCodec{});
-    visit(names[13], lists.callables, ObjectFieldCodec{});
-    visit(names[14], lists.animSyncs, AnimSyncCodec{});
-    visit(names[15], lists.vec4Lists, Vector4Codec{});
-    visit(names[16], lists.floatLists, FloatCodec{});
+    visit(0, lists.floats, FloatCodec{});
+    visit(1, lists.strings, TextCodec{});
+    visit(2, lists.componentTypes, ComponentTypeCodec{});
+    visit(3, lists.componentTypeLists, ComponentTypeCodec{});
+    visit(4, lists.bools, BoolCodec{});
+    visit(5, lists.ints, IntCodec{});
+    visit(6, lists.vec2ds, Vector2DCodec{});
+    visit(7, lists.intLists, IntCodec{});
+    visit(8, lists.stringLists, TextCodec{});
+    visit(9, lists.vec2dLists, Vector2DCodec{});
+    visit(10, lists.eventLists, ObjectFieldCodec{});
+    visit(11, lists.vec4s, Vector4Codec{});
+    visit(12, lists.soundStructs, SoundStructCodec{});
+    visit(13, lists.callables, ObjectFieldCodec{});
+    visit(14, lists.animSyncs, AnimSyncCodec{});
+    visit(15, lists.vec4Lists, Vector4Codec{});
+    visit(16, lists.floatLists, FloatCodec{});
 }
 
 const std::string& FieldName(const std::unique_ptr<ObjectField>& field) { return field->name; }
@@ -84,7 +91,7 @@ int FreshItem<ComponentTypeCodec, int>() {
     return ComponentTypes::None - 1;
 }
 
-// The first child element of a host for each group name, object ids included, found in one pass.
+// The first child element of a host for each group, object ids included, found in one pass.
 class GroupElements {
 public:
     explicit GroupElements(const XMLElement& host) {
@@ -96,22 +103,17 @@ public:
         }
     }
 
-    const XMLElement* Find(const char* group) const {
-        const std::size_t index = IndexOf(group);
-        return index < kGroupCount ? first_[index] : nullptr;
-    }
+    const XMLElement* Find(std::size_t group) const { return first_[group]; }
 
 private:
-    static constexpr std::size_t kGroupCount = kFieldGroupNames.size() + 1;
-
     // kGroupCount for a name that is no group.
     static std::size_t IndexOf(const char* name) {
-        for (std::size_t i = 0; i < kFieldGroupNames.size(); ++i) {
-            if (std::strcmp(name, kFieldGroupNames[i]) == 0) {
+        for (std::size_t i = 0; i < kGroupCount; ++i) {
+            if (std::strcmp(name, GroupName(i)) == 0) {
                 return i;
             }
         }
-        return std::strcmp(name, kObjectIdGroupName) == 0 ? kFieldGroupNames.size() : kGroupCount;
+        return kGroupCount;
     }
 
     std::array<const XMLElement*, kGroupCount> first_{};
@@ -123,15 +125,15 @@ struct GroupReader {
     FieldReadIssues* issues;
 
     template <typename Field, typename Codec>
-    void operator()(const char* group, std::vector<Field>& fields, Codec codec) const {
+    void operator()(std::size_t group, std::vector<Field>& fields, Codec codec) const {
         const XMLElement* groupElement = groups.Find(group);
         for (const XMLElement* element = groupElement ? groupElement->FirstChildElement() : nullptr; element;
              element = element->NextSiblingElement()) {
             Field* field = FindField(fields, element->Name());
             if (!field) {
-                NoteIssue(issues, group, *element, " names no field: ignored");
+                NoteIssue(issues, GroupName(group), *element, " names no field: ignored");
             } else if (!ReadField(*field, *element, codec)) {
-                NoteIssue(issues, group, *element, " does not read: value kept");
+                NoteIssue(issues, GroupName(group), *element, " does not read: value kept");
             }
         }
     }
@@ -164,11 +166,11 @@ struct GroupWriter {
     XMLElement& host;
 
     template <typename Field, typename Codec>
-    void operator()(const char* group, const std::vector<Field>& fields, Codec codec) const {
+    void operator()(std::size_t group, const std::vector<Field>& fields, Codec codec) const {
         if (fields.empty()) {
             return;
         }
-        XMLElement* groupElement = host.InsertNewChildElement(group);
+        XMLElement* groupElement = host.InsertNewChildElement(GroupName(group));
         for (const Field& field : fields) {
             WriteField(field, *groupElement->InsertNewChildElement(FieldName(field).c_str()), codec);
         }
@@ -228,7 +230,7 @@ void CopyValue(const T& from, T& to) {
 
 struct Puller {
     template <typename Field, typename Codec>
-    void operator()(const char*, std::vector<Field>& fields, Codec) const {
+    void operator()(std::size_t, std::vector<Field>& fields, Codec) const {
         for (Field& field : fields) {
             Pull(field);
         }
@@ -242,7 +244,7 @@ struct Puller {
 
 struct Pusher {
     template <typename Field, typename Codec>
-    void operator()(const char*, std::vector<Field>& fields, Codec) const {
+    void operator()(std::size_t, std::vector<Field>& fields, Codec) const {
         for (Field& field : fields) {
             Push(field);
         }
@@ -285,14 +287,14 @@ void Serializable::Save(XMLDocument& document, XMLElement* element) const {
         return;
     }
     WriteFields(document, *element);
-    GroupWriter{document, *element}(kObjectIdGroupName, objectIdFields_, IntCodec{});
+    GroupWriter{document, *element}(kObjectIdGroup, objectIdFields_, IntCodec{});
 }
 
 void Serializable::ReadFields(const XMLElement& host, FieldReadIssues* issues) {
     const GroupElements groups(host);
     const GroupReader reader{groups, issues};
     VisitFieldGroups(fields_, reader);
-    reader(kObjectIdGroupName, objectIdFields_, IntCodec{});
+    reader(kObjectIdGroup, objectIdFields_, IntCodec{});
 }
 
 void Serializable::WriteFields(XMLDocument& document, XMLElement& host) const {
@@ -301,12 +303,12 @@ void Serializable::WriteFields(XMLDocument& document, XMLElement& host) const {
 
 void Serializable::Pull() {
     VisitFieldGroups(fields_, Puller{});
-    Puller{}(kObjectIdGroupName, objectIdFields_, IntCodec{});
+    Puller{}(kObjectIdGroup, objectIdFields_, IntCodec{});
 }
 
 void Serializable::Push() {
     VisitFieldGroups(fields_, Pusher{});
-    Pusher{}(kObjectIdGroupName, objectIdFields_, IntCodec{});
+    Pusher{}(kObjectIdGroup, objectIdFields_, IntCodec{});
 }
 
 void Serializable::PullSoundStructs() {
