@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 #include "core/BoundedCopy.h"
 #include "world/ComponentType.h"
@@ -261,11 +262,11 @@ struct Pusher {
 constexpr std::size_t kFirstFieldsRoom = 4;
 
 template <typename M, typename C>
-void Append(std::vector<FieldDescriptor<M, C>>& list, const std::string& name, M* member, const std::string& help) {
+void Append(std::vector<FieldDescriptor<M, C>>& list, std::string name, M* member, std::string help) {
     if (list.empty()) {
         list.reserve(kFirstFieldsRoom);
     }
-    list.push_back(FieldDescriptor<M, C>{name, help, member, C{}});
+    list.push_back(FieldDescriptor<M, C>{std::move(name), std::move(help), member, C{}});
 }
 
 } // namespace
@@ -319,51 +320,51 @@ void Serializable::PullSoundStructs() {
     }
 }
 
-void Serializable::AddField(const std::string& name, float* member, const std::string& help) {
-    Append(fields_.floats, name, member, help);
+void Serializable::AddField(std::string name, float* member, std::string help) {
+    Append(fields_.floats, std::move(name), member, std::move(help));
 }
-void Serializable::AddField(const std::string& name, std::string* member, const std::string& help) {
-    Append(fields_.strings, name, member, help);
+void Serializable::AddField(std::string name, std::string* member, std::string help) {
+    Append(fields_.strings, std::move(name), member, std::move(help));
 }
-void Serializable::AddField(const std::string& name, bool* member, const std::string& help) {
-    Append(fields_.bools, name, member, help);
+void Serializable::AddField(std::string name, bool* member, std::string help) {
+    Append(fields_.bools, std::move(name), member, std::move(help));
 }
-void Serializable::AddField(const std::string& name, int* member, const std::string& help) {
-    Append(fields_.ints, name, member, help);
+void Serializable::AddField(std::string name, int* member, std::string help) {
+    Append(fields_.ints, std::move(name), member, std::move(help));
 }
-void Serializable::AddField(const std::string& name, Vector2D* member, const std::string& help) {
-    Append(fields_.vec2ds, name, member, help);
+void Serializable::AddField(std::string name, Vector2D* member, std::string help) {
+    Append(fields_.vec2ds, std::move(name), member, std::move(help));
 }
-void Serializable::AddField(const std::string& name, std::vector<int>* member, const std::string& help) {
-    Append(fields_.intLists, name, member, help);
+void Serializable::AddField(std::string name, std::vector<int>* member, std::string help) {
+    Append(fields_.intLists, std::move(name), member, std::move(help));
 }
-void Serializable::AddField(const std::string& name, std::vector<std::string>* member, const std::string& help) {
-    Append(fields_.stringLists, name, member, help);
+void Serializable::AddField(std::string name, std::vector<std::string>* member, std::string help) {
+    Append(fields_.stringLists, std::move(name), member, std::move(help));
 }
-void Serializable::AddField(const std::string& name, std::vector<Vector2D>* member, const std::string& help) {
-    Append(fields_.vec2dLists, name, member, help);
+void Serializable::AddField(std::string name, std::vector<Vector2D>* member, std::string help) {
+    Append(fields_.vec2dLists, std::move(name), member, std::move(help));
 }
-void Serializable::AddField(const std::string& name, Vector4* member, const std::string& help) {
-    Append(fields_.vec4s, name, member, help);
+void Serializable::AddField(std::string name, Vector4* member, std::string help) {
+    Append(fields_.vec4s, std::move(name), member, std::move(help));
 }
-void Serializable::AddField(const std::string& name, std::vector<SoundStruct>* member, const std::string& help) {
-    Append(fields_.soundStructs, name, member, help);
+void Serializable::AddField(std::string name, std::vector<SoundStruct>* member, std::string help) {
+    Append(fields_.soundStructs, std::move(name), member, std::move(help));
 }
-void Serializable::AddField(const std::string& name, std::vector<AnimSyncEntry>* member, const std::string& help) {
-    Append(fields_.animSyncs, name, member, help);
+void Serializable::AddField(std::string name, std::vector<AnimSyncEntry>* member, std::string help) {
+    Append(fields_.animSyncs, std::move(name), member, std::move(help));
 }
-void Serializable::AddField(const std::string& name, std::vector<Vector4>* member, const std::string& help) {
-    Append(fields_.vec4Lists, name, member, help);
+void Serializable::AddField(std::string name, std::vector<Vector4>* member, std::string help) {
+    Append(fields_.vec4Lists, std::move(name), member, std::move(help));
 }
-void Serializable::AddField(const std::string& name, std::vector<float>* member, const std::string& help) {
-    Append(fields_.floatLists, name, member, help);
+void Serializable::AddField(std::string name, std::vector<float>* member, std::string help) {
+    Append(fields_.floatLists, std::move(name), member, std::move(help));
 }
-void Serializable::AddComponentTypeField(const std::string& name, int* member, const std::string& help) {
-    Append(fields_.componentTypes, name, member, help);
+void Serializable::AddComponentTypeField(std::string name, int* member, std::string help) {
+    Append(fields_.componentTypes, std::move(name), member, std::move(help));
 }
-void Serializable::AddComponentTypeField(const std::string& name, std::vector<int>* member, const std::string& help) {
-    Append(fields_.componentTypeLists, name, member, help);
+void Serializable::AddComponentTypeField(std::string name, std::vector<int>* member, std::string help) {
+    Append(fields_.componentTypeLists, std::move(name), member, std::move(help));
 }
-void Serializable::AddObjectIdField(const std::string& name, int* member, const std::string& help) {
-    Append(objectIdFields_, name, member, help);
+void Serializable::AddObjectIdField(std::string name, int* member, std::string help) {
+    Append(objectIdFields_, std::move(name), member, std::move(help));
 }
