@@ -176,18 +176,18 @@ void UPhysics::LeaveStep(const RigidBodyC& body)
     std::replace_if(found.begin(), found.end(), same, nullptr);
     movingContacts.Forget(&body);
     staticContacts.Forget(&body);
-    if (!Departed(&body))
-        departed.push_back(&body);
+    departed.insert(&body);
 }
 
-void UPhysics::Rejoin(const RigidBodyC& body)
-{
-    departed.erase(std::remove(departed.begin(), departed.end(), &body), departed.end());
-}
+void UPhysics::Rejoin(const RigidBodyC& body) { departed.erase(&body); }
 
-bool UPhysics::Departed(const RigidBodyC* body) const
+bool UPhysics::Departed(const RigidBodyC* body) const { return departed.count(body) != 0; }
+
+void UPhysics::ForgetDepartures()
 {
-    return std::find(departed.begin(), departed.end(), body) != departed.end();
+    // Clearing a set costs its bucket count, which a large level's Clear() leaves high.
+    if (!departed.empty())
+        departed.clear();
 }
 
 void UPhysics::RemoveStatic(RigidBodyC& body)
@@ -334,7 +334,7 @@ void UPhysics::Step(float dt)
     movingContacts.Resolve(dt, PenetrationEpsilon, correctionFraction);
     staticContacts.Resolve(dt, PenetrationEpsilon, correctionFraction);
     FinishStep();
-    departed.clear();
+    ForgetDepartures();
 }
 
 void UPhysics::IntegrateBodies(float dt)
@@ -355,7 +355,7 @@ void UPhysics::ReportContactOverflow()
 // from the next step on.
 void UPhysics::Collide(float)
 {
-    departed.clear();
+    ForgetDepartures();
     stepBodies = bodies;
     active.resize(stepBodies.size());
     for (size_t i = 0; i < stepBodies.size(); ++i)

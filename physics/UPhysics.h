@@ -77,6 +77,7 @@ private:
     void LeaveStep(const RigidBodyC& body);
     void Rejoin(const RigidBodyC& body);
     bool Departed(const RigidBodyC* body) const;
+    void ForgetDepartures();
     void InsertStatic(RigidBodyC& body);
     void RemoveStatic(RigidBodyC& body);
     // Bodies that were made moving while in the quadtree leave it.
@@ -102,7 +103,7 @@ private:
     std::function<bool(const Vector2D&)> logicRange;
     std::vector<RigidBodyC*> treeBodies; // every body stored in the quadtree
     std::vector<RigidBodyC*> stepBodies; // the bodies a step goes over; null once one has left
-    std::vector<const RigidBodyC*> departed; // bodies that left the world since the step began
+    std::unordered_set<const RigidBodyC*> departed; // bodies that left the world since the step began
     mutable bool badLayerReported = false;
     MovingPairFinder pairFinder;
     std::vector<char> active;

@@ -82,7 +82,7 @@ void CallableField::Push() {
     }
 }
 
-void Serializable::AddField(const std::string& name, std::unique_ptr<GeneralCallableFunction>* member,
-                            const std::string& help) {
+void Serializable::AddField(std::string name, std::unique_ptr<GeneralCallableFunction>* member,
+                            std::string help) {
     GetFields().callables.push_back(std::make_unique<CallableField>(name, member, help));
 }

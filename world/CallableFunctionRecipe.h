@@ -16,8 +16,9 @@ class Component;
 class CallableFunctionRecipe {
 public:
     template <class C, class... Args>
-    CallableFunctionRecipe(std::string name, void (C::*function)(Args...), std::vector<std::string> argumentNames)
-        : name_(std::move(name)),
+    // name lives as long as the program (a literal): it is copied only when the holder is built.
+    CallableFunctionRecipe(const char* name, void (C::*function)(Args...), std::vector<std::string> argumentNames)
+        : name_(name),
           argumentNames_(std::move(argumentNames)),
           build_(&Build<C, Args...>) {
         static_assert(sizeof(function) == sizeof(function_), "member function pointers differ in size");
@@ -34,7 +35,7 @@ private:
         return std::make_unique<CallableFunctionHolder<C, Args...>>(recipe.name_, function, recipe.argumentNames_);
     }
 
-    std::string name_;
+    const char* name_;
     std::vector<std::string> argumentNames_;
     // The bytes of the member function pointer, of the type build_ was made for.
     std::array<unsigned char, sizeof(void (Component::*)())> function_{};

@@ -86,12 +86,13 @@ protected:
         links_.back()->SetRequired(required);
     }
 
+    // name is a literal: the recipe keeps the pointer.
     template <class C, class... Args>
-    void AddFunction(std::string name, void (C::*function)(Args...), std::vector<std::string> argumentNames = {}) {
+    void AddFunction(const char* name, void (C::*function)(Args...), std::vector<std::string> argumentNames = {}) {
         if (functionRecipes_.empty()) {
             functionRecipes_.reserve(kFirstFunctionsRoom);
         }
-        functionRecipes_.emplace_back(std::move(name), function, std::move(argumentNames));
+        functionRecipes_.emplace_back(name, function, std::move(argumentNames));
     }
 
     void AddSavedValue(Vector2D* member);

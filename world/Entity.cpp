@@ -10,7 +10,15 @@
 #include "world/Factories.h"
 #include "world/TransformC.h"
 
+namespace {
+
+// Room for the transform and the few components most entities have, taken at once.
+constexpr std::size_t kFirstComponentsRoom = 4;
+
+} // namespace
+
 Entity::Entity() : self_(this, [](Entity*) {}) {
+    components_.reserve(kFirstComponentsRoom);
     auto transform = std::make_unique<TransformC>();
     transform->SetType(ComponentTypes::Transform);
     transform->SetOwner(this);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,7 +83,8 @@ private:
     // Expires every handle to this entity when it is freed.
     std::shared_ptr<Entity> self_;
     std::vector<std::unique_ptr<Entity>> pendingChildren_;
-    std::deque<std::unique_ptr<Event>> events_;
+    // A list: an empty queue, which almost every entity has, takes no memory.
+    std::list<std::unique_ptr<Event>> events_;
     std::vector<EntityHandle> lastColliders_;
     std::vector<EntityHandle> colliders_;
     std::vector<const EventList*> queuedLists_;

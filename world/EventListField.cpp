@@ -59,7 +59,7 @@ void EventListField::Pull() {
 
 void EventListField::Push() { CopyEvents(cache, *member); }
 
-void Serializable::AddField(const std::string& name, std::vector<std::unique_ptr<Event>>* member,
-                            const std::string& help) {
+void Serializable::AddField(std::string name, std::vector<std::unique_ptr<Event>>* member,
+                            std::string help) {
     GetFields().eventLists.push_back(std::make_unique<EventListField>(name, member, help));
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 #include "core/BoundedCopy.h"
 #include "world/ComponentType.h"
@@ -23,27 +24,34 @@ struct IsList : std::false_type {};
 template <typename T>
 struct IsList<std::vector<T>> : std::true_type {};
 
-// Calls visit(group name, field list, codec) for the 17 groups in group order.
+// Groups by index: the field groups in group order, then the object ids.
+constexpr std::size_t kObjectIdGroup = kFieldGroupNames.size();
+constexpr std::size_t kGroupCount = kObjectIdGroup + 1;
+
+const char* GroupName(std::size_t group) {
+    return group == kObjectIdGroup ? kObjectIdGroupName : kFieldGroupNames[group];
+}
+
+// Calls visit(group index, field list, codec) for the 17 groups in group order.
 template <typename Lists, typename Visitor>
 void VisitFieldGroups(Lists& lists, Visitor&& visit) {
-    const auto& names = kFieldGroupNames;
-    visit(names[0], lists.floats, FloatCodec{});
-    visit(names[1], lists.strings, TextCodec{});
-    visit(names[2], lists.componentTypes, ComponentTypeCodec{});
-    visit(names[3], lists.componentTypeLists, ComponentTypeCodec{});
-    visit(names[4], lists.bools, BoolCodec{});
-    visit(names[5], lists.ints, IntCodec{});
-    visit(names[6], lists.vec2ds, Vector2DCodec{});
-    visit(names[7], lists.intLists, IntCodec{});
-    visit(names[8], lists.stringLists, TextCodec{});
-    visit(names[9], lists.vec2dLists, Vector2DCodec{});
-    visit(names[10], lists.eventLists, ObjectFieldCodec{});
-    visit(names[11], lists.vec4s, Vector4Codec{});
-    visit(names[12], lists.soundStructs, SoundStructCodec{});
-    visit(names[13], lists.callables, ObjectFieldCodec{});
-    visit(names[14], lists.animSyncs, AnimSyncCodec{});
-    visit(names[15], lists.vec4Lists, Vector4Codec{});
-    visit(names[16], lists.floatLists, FloatCodec{});
+    visit(0, lists.floats, FloatCodec{});
+    visit(1, lists.strings, TextCodec{});
+    visit(2, lists.componentTypes, ComponentTypeCodec{});
+    visit(3, lists.componentTypeLists, ComponentTypeCodec{});
+    visit(4, lists.bools, BoolCodec{});
+    visit(5, lists.ints, IntCodec{});
+    visit(6, lists.vec2ds, Vector2DCodec{});
+    visit(7, lists.intLists, IntCodec{});
+    visit(8, lists.stringLists, TextCodec{});
+    visit(9, lists.vec2dLists, Vector2DCodec{});
+    visit(10, lists.eventLists, ObjectFieldCodec{});
+    visit(11, lists.vec4s, Vector4Codec{});
+    visit(12, lists.soundStructs, SoundStructCodec{});
+    visit(13, lists.callables, ObjectFieldCodec{});
+    visit(14, lists.animSyncs, AnimSyncCodec{});
+    visit(15, lists.vec4Lists, Vector4Codec{});
+    visit(16, lists.floatLists, FloatCodec{});
 }
 
 const std::string& FieldName(const std::unique_ptr<ObjectField>& field) { return field->name; }
@@ -84,7 +92,7 @@ int FreshItem<ComponentTypeCodec, int>() {
     return ComponentTypes::None - 1;
 }
 
-// The first child element of a host for each group name, object ids included, found in one pass.
+// The first child element of a host for each group, object ids included, found in one pass.
 class GroupElements {
 public:
     explicit GroupElements(const XMLElement& host) {
@@ -96,22 +104,17 @@ public:
         }
     }
 
-    const XMLElement* Find(const char* group) const {
-        const std::size_t index = IndexOf(group);
-        return index < kGroupCount ? first_[index] : nullptr;
-    }
+    const XMLElement* Find(std::size_t group) const { return first_[group]; }
 
 private:
-    static constexpr std::size_t kGroupCount = kFieldGroupNames.size() + 1;
-
     // kGroupCount for a name that is no group.
     static std::size_t IndexOf(const char* name) {
-        for (std::size_t i = 0; i < kFieldGroupNames.size(); ++i) {
-            if (std::strcmp(name, kFieldGroupNames[i]) == 0) {
+        for (std::size_t i = 0; i < kGroupCount; ++i) {
+            if (std::strcmp(name, GroupName(i)) == 0) {
                 return i;
             }
         }
-        return std::strcmp(name, kObjectIdGroupName) == 0 ? kFieldGroupNames.size() : kGroupCount;
+        return kGroupCount;
     }
 
     std::array<const XMLElement*, kGroupCount> first_{};
@@ -123,15 +126,15 @@ struct GroupReader {
     FieldReadIssues* issues;
 
     template <typename Field, typename Codec>
-    void operator()(const char* group, std::vector<Field>& fields, Codec codec) const {
+    void operator()(std::size_t group, std::vector<Field>& fields, Codec codec) const {
         const XMLElement* groupElement = groups.Find(group);
         for (const XMLElement* element = groupElement ? groupElement->FirstChildElement() : nullptr; element;
              element = element->NextSiblingElement()) {
             Field* field = FindField(fields, element->Name());
             if (!field) {
-                NoteIssue(issues, group, *element, " names no field: ignored");
+                NoteIssue(issues, GroupName(group), *element, " names no field: ignored");
             } else if (!ReadField(*field, *element, codec)) {
-                NoteIssue(issues, group, *element, " does not read: value kept");
+                NoteIssue(issues, GroupName(group), *element, " does not read: value kept");
             }
         }
     }
@@ -164,11 +167,11 @@ struct GroupWriter {
     XMLElement& host;
 
     template <typename Field, typename Codec>
-    void operator()(const char* group, const std::vector<Field>& fields, Codec codec) const {
+    void operator()(std::size_t group, const std::vector<Field>& fields, Codec codec) const {
         if (fields.empty()) {
             return;
         }
-        XMLElement* groupElement = host.InsertNewChildElement(group);
+        XMLElement* groupElement = host.InsertNewChildElement(GroupName(group));
         for (const Field& field : fields) {
             WriteField(field, *groupElement->InsertNewChildElement(FieldName(field).c_str()), codec);
         }
@@ -228,7 +231,7 @@ void CopyValue(const T& from, T& to) {
 
 struct Puller {
     template <typename Field, typename Codec>
-    void operator()(const char*, std::vector<Field>& fields, Codec) const {
+    void operator()(std::size_t, std::vector<Field>& fields, Codec) const {
         for (Field& field : fields) {
             Pull(field);
         }
@@ -242,7 +245,7 @@ struct Puller {
 
 struct Pusher {
     template <typename Field, typename Codec>
-    void operator()(const char*, std::vector<Field>& fields, Codec) const {
+    void operator()(std::size_t, std::vector<Field>& fields, Codec) const {
         for (Field& field : fields) {
             Push(field);
         }
@@ -259,11 +262,11 @@ struct Pusher {
 constexpr std::size_t kFirstFieldsRoom = 4;
 
 template <typename M, typename C>
-void Append(std::vector<FieldDescriptor<M, C>>& list, const std::string& name, M* member, const std::string& help) {
+void Append(std::vector<FieldDescriptor<M, C>>& list, std::string name, M* member, std::string help) {
     if (list.empty()) {
         list.reserve(kFirstFieldsRoom);
     }
-    list.push_back(FieldDescriptor<M, C>{name, help, member, C{}});
+    list.push_back(FieldDescriptor<M, C>{std::move(name), std::move(help), member, C{}});
 }
 
 } // namespace
@@ -285,14 +288,14 @@ void Serializable::Save(XMLDocument& document, XMLElement* element) const {
         return;
     }
     WriteFields(document, *element);
-    GroupWriter{document, *element}(kObjectIdGroupName, objectIdFields_, IntCodec{});
+    GroupWriter{document, *element}(kObjectIdGroup, objectIdFields_, IntCodec{});
 }
 
 void Serializable::ReadFields(const XMLElement& host, FieldReadIssues* issues) {
     const GroupElements groups(host);
     const GroupReader reader{groups, issues};
     VisitFieldGroups(fields_, reader);
-    reader(kObjectIdGroupName, objectIdFields_, IntCodec{});
+    reader(kObjectIdGroup, objectIdFields_, IntCodec{});
 }
 
 void Serializable::WriteFields(XMLDocument& document, XMLElement& host) const {
@@ -301,12 +304,12 @@ void Serializable::WriteFields(XMLDocument& document, XMLElement& host) const {
 
 void Serializable::Pull() {
     VisitFieldGroups(fields_, Puller{});
-    Puller{}(kObjectIdGroupName, objectIdFields_, IntCodec{});
+    Puller{}(kObjectIdGroup, objectIdFields_, IntCodec{});
 }
 
 void Serializable::Push() {
     VisitFieldGroups(fields_, Pusher{});
-    Pusher{}(kObjectIdGroupName, objectIdFields_, IntCodec{});
+    Pusher{}(kObjectIdGroup, objectIdFields_, IntCodec{});
 }
 
 void Serializable::PullSoundStructs() {
@@ -317,51 +320,51 @@ void Serializable::PullSoundStructs() {
     }
 }
 
-void Serializable::AddField(const std::string& name, float* member, const std::string& help) {
-    Append(fields_.floats, name, member, help);
+void Serializable::AddField(std::string name, float* member, std::string help) {
+    Append(fields_.floats, std::move(name), member, std::move(help));
 }
-void Serializable::AddField(const std::string& name, std::string* member, const std::string& help) {
-    Append(fields_.strings, name, member, help);
+void Serializable::AddField(std::string name, std::string* member, std::string help) {
+    Append(fields_.strings, std::move(name), member, std::move(help));
 }
-void Serializable::AddField(const std::string& name, bool* member, const std::string& help) {
-    Append(fields_.bools, name, member, help);
+void Serializable::AddField(std::string name, bool* member, std::string help) {
+    Append(fields_.bools, std::move(name), member, std::move(help));
 }
-void Serializable::AddField(const std::string& name, int* member, const std::string& help) {
-    Append(fields_.ints, name, member, help);
+void Serializable::AddField(std::string name, int* member, std::string help) {
+    Append(fields_.ints, std::move(name), member, std::move(help));
 }
-void Serializable::AddField(const std::string& name, Vector2D* member, const std::string& help) {
-    Append(fields_.vec2ds, name, member, help);
+void Serializable::AddField(std::string name, Vector2D* member, std::string help) {
+    Append(fields_.vec2ds, std::move(name), member, std::move(help));
 }
-void Serializable::AddField(const std::string& name, std::vector<int>* member, const std::string& help) {
-    Append(fields_.intLists, name, member, help);
+void Serializable::AddField(std::string name, std::vector<int>* member, std::string help) {
+    Append(fields_.intLists, std::move(name), member, std::move(help));
 }
-void Serializable::AddField(const std::string& name, std::vector<std::string>* member, const std::string& help) {
-    Append(fields_.stringLists, name, member, help);
+void Serializable::AddField(std::string name, std::vector<std::string>* member, std::string help) {
+    Append(fields_.stringLists, std::move(name), member, std::move(help));
 }
-void Serializable::AddField(const std::string& name, std::vector<Vector2D>* member, const std::string& help) {
-    Append(fields_.vec2dLists, name, member, help);
+void Serializable::AddField(std::string name, std::vector<Vector2D>* member, std::string help) {
+    Append(fields_.vec2dLists, std::move(name), member, std::move(help));
 }
-void Serializable::AddField(const std::string& name, Vector4* member, const std::string& help) {
-    Append(fields_.vec4s, name, member, help);
+void Serializable::AddField(std::string name, Vector4* member, std::string help) {
+    Append(fields_.vec4s, std::move(name), member, std::move(help));
 }
-void Serializable::AddField(const std::string& name, std::vector<SoundStruct>* member, const std::string& help) {
-    Append(fields_.soundStructs, name, member, help);
+void Serializable::AddField(std::string name, std::vector<SoundStruct>* member, std::string help) {
+    Append(fields_.soundStructs, std::move(name), member, std::move(help));
 }
-void Serializable::AddField(const std::string& name, std::vector<AnimSyncEntry>* member, const std::string& help) {
-    Append(fields_.animSyncs, name, member, help);
+void Serializable::AddField(std::string name, std::vector<AnimSyncEntry>* member, std::string help) {
+    Append(fields_.animSyncs, std::move(name), member, std::move(help));
 }
-void Serializable::AddField(const std::string& name, std::vector<Vector4>* member, const std::string& help) {
-    Append(fields_.vec4Lists, name, member, help);
+void Serializable::AddField(std::string name, std::vector<Vector4>* member, std::string help) {
+    Append(fields_.vec4Lists, std::move(name), member, std::move(help));
 }
-void Serializable::AddField(const std::string& name, std::vector<float>* member, const std::string& help) {
-    Append(fields_.floatLists, name, member, help);
+void Serializable::AddField(std::string name, std::vector<float>* member, std::string help) {
+    Append(fields_.floatLists, std::move(name), member, std::move(help));
 }
-void Serializable::AddComponentTypeField(const std::string& name, int* member, const std::string& help) {
-    Append(fields_.componentTypes, name, member, help);
+void Serializable::AddComponentTypeField(std::string name, int* member, std::string help) {
+    Append(fields_.componentTypes, std::move(name), member, std::move(help));
 }
-void Serializable::AddComponentTypeField(const std::string& name, std::vector<int>* member, const std::string& help) {
-    Append(fields_.componentTypeLists, name, member, help);
+void Serializable::AddComponentTypeField(std::string name, std::vector<int>* member, std::string help) {
+    Append(fields_.componentTypeLists, std::move(name), member, std::move(help));
 }
-void Serializable::AddObjectIdField(const std::string& name, int* member, const std::string& help) {
-    Append(objectIdFields_, name, member, help);
+void Serializable::AddObjectIdField(std::string name, int* member, std::string help) {
+    Append(objectIdFields_, std::move(name), member, std::move(help));
 }

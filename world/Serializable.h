@@ -55,29 +55,29 @@ public:
     const std::vector<FieldDescriptor<int>>& GetObjectIdFields() const { return objectIdFields_; }
 
 protected:
-    void AddField(const std::string& name, float* member, const std::string& help);
-    void AddField(const std::string& name, std::string* member, const std::string& help);
-    void AddField(const std::string& name, bool* member, const std::string& help);
-    void AddField(const std::string& name, int* member, const std::string& help);
-    void AddField(const std::string& name, Vector2D* member, const std::string& help);
-    void AddField(const std::string& name, std::vector<int>* member, const std::string& help);
-    void AddField(const std::string& name, std::vector<std::string>* member, const std::string& help);
-    void AddField(const std::string& name, std::vector<Vector2D>* member, const std::string& help);
-    void AddField(const std::string& name, Vector4* member, const std::string& help);
-    void AddField(const std::string& name, std::vector<SoundStruct>* member, const std::string& help);
-    void AddField(const std::string& name, std::vector<AnimSyncEntry>* member, const std::string& help);
-    void AddField(const std::string& name, std::vector<Vector4>* member, const std::string& help);
-    void AddField(const std::string& name, std::vector<float>* member, const std::string& help);
+    void AddField(std::string name, float* member, std::string help);
+    void AddField(std::string name, std::string* member, std::string help);
+    void AddField(std::string name, bool* member, std::string help);
+    void AddField(std::string name, int* member, std::string help);
+    void AddField(std::string name, Vector2D* member, std::string help);
+    void AddField(std::string name, std::vector<int>* member, std::string help);
+    void AddField(std::string name, std::vector<std::string>* member, std::string help);
+    void AddField(std::string name, std::vector<Vector2D>* member, std::string help);
+    void AddField(std::string name, Vector4* member, std::string help);
+    void AddField(std::string name, std::vector<SoundStruct>* member, std::string help);
+    void AddField(std::string name, std::vector<AnimSyncEntry>* member, std::string help);
+    void AddField(std::string name, std::vector<Vector4>* member, std::string help);
+    void AddField(std::string name, std::vector<float>* member, std::string help);
     // Defined with EventListField and CallableField.
-    void AddField(const std::string& name, std::vector<std::unique_ptr<Event>>* member,
-                  const std::string& help);
-    void AddField(const std::string& name, std::unique_ptr<GeneralCallableFunction>* member,
-                  const std::string& help);
+    void AddField(std::string name, std::vector<std::unique_ptr<Event>>* member,
+                  std::string help);
+    void AddField(std::string name, std::unique_ptr<GeneralCallableFunction>* member,
+                  std::string help);
     // Members holding ComponentType minus one.
-    void AddComponentTypeField(const std::string& name, int* member, const std::string& help);
-    void AddComponentTypeField(const std::string& name, std::vector<int>* member, const std::string& help);
+    void AddComponentTypeField(std::string name, int* member, std::string help);
+    void AddComponentTypeField(std::string name, std::vector<int>* member, std::string help);
     // An int naming another entity by its id, saved in "objIDs".
-    void AddObjectIdField(const std::string& name, int* member, const std::string& help);
+    void AddObjectIdField(std::string name, int* member, std::string help);
 
 private:
     void ReadFields(const tinyxml2::XMLElement& host, FieldReadIssues* issues);
