@@ -4,7 +4,18 @@
 
 // Meshes at alpha 0 are left out and opaque images at alpha 1 are drawn without
 // blending: the picture must be what blending gives, in the lit and the unlit pass.
-using SolidDrawTest = RendererTest;
+class SolidDrawTest : public RendererTest {
+protected:
+    // Draws the frame; the centre's left and right and the underlay above must show these.
+    void ExpectLeftRightOverRed(const Rgba& left, const Rgba& right)
+    {
+        FinishLoads();
+        DrawScene();
+        EXPECT_COLOR(At(-0.15f, 0.0f), left);
+        EXPECT_COLOR(At(0.15f, 0.0f), right);
+        EXPECT_COLOR(At(0.0f, 0.6f), Red);
+    }
+};
 
 namespace {
 
@@ -59,11 +70,7 @@ TEST_F(SolidDrawTest, SpritesOverAnUnderlayShowWhatBlendingShows)
         over->tint.w = c.tintAlpha;
         graphics->AddToView(under.get());
         graphics->AddToView(over.get());
-        FinishLoads();
-        DrawScene();
-        EXPECT_COLOR(At(-0.15f, 0.0f), c.left);
-        EXPECT_COLOR(At(0.15f, 0.0f), c.right);
-        EXPECT_COLOR(At(0.0f, 0.6f), Red);
+        ExpectLeftRightOverRed(c.left, c.right);
     }
 }
 
@@ -128,11 +135,7 @@ TEST_F(SolidDrawTest, AlternatingSolidAndBlendedSpritesKeepTheDrawOrder)
         graphics->AddToView(under.get());
         for (auto& layer : layers)
             graphics->AddToView(layer.get());
-        FinishLoads();
-        DrawScene();
-        EXPECT_COLOR(At(-0.15f, 0.0f), c.left);
-        EXPECT_COLOR(At(0.15f, 0.0f), c.right);
-        EXPECT_COLOR(At(0.0f, 0.6f), Red);
+        ExpectLeftRightOverRed(c.left, c.right);
     }
 }
 
