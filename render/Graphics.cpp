@@ -133,12 +133,14 @@ void Graphics::SetVSync(bool on)
 void Graphics::LoadShaders()
 {
     Programs& p = *programs_;
-    auto build = [](const char* name, const std::string& defines = "") {
-        std::string base = std::string("Shaders/") + name;
-        return std::make_unique<Shader>(base + ".vs", base + ".frag", defines);
+    auto buildFrom = [](const char* vertex, const char* fragment, const std::string& defines = "") {
+        return std::make_unique<Shader>(std::string("Shaders/") + vertex + ".vs",
+                                        std::string("Shaders/") + fragment + ".frag", defines);
     };
+    auto build = [&](const char* name, const std::string& defines = "") { return buildFrom(name, name, defines); };
+    // Light sprites are placed like every lit sprite: they share its vertex stage.
     p.textures = build("textures");
-    p.lightTextures = build("lightTextures");
+    p.lightTextures = buildFrom("textures", "lightTextures");
     p.lighting = build("lighting");
     p.nolighting = build("nolighting");
     p.ripple = build("ripple");
@@ -146,7 +148,7 @@ void Graphics::LoadShaders()
     if (!p.text)
         p.text = build("text");
     p.blurTextures = build("textures", BlurDefine);
-    p.blurLightTextures = build("lightTextures", BlurDefine);
+    p.blurLightTextures = buildFrom("textures", "lightTextures", BlurDefine);
     p.ambient = build("lighting", AmbientDefine);
     p.blurAmbient = build("lighting", std::string(AmbientDefine) + BlurDefine);
     p.blurNolighting = build("nolighting", BlurDefine);
