@@ -37,16 +37,21 @@ TEST(ContactRanking, NamesTheContactAFullScanNames)
         EXPECT_EQ(ranking.Best(), 0) << count; // all at the lowest key: the first one
         std::uniform_int_distribution<int> index(0, count - 1);
         std::uniform_int_distribution<std::size_t> value(0, values.size() - 1);
+        std::uniform_int_distribution<int> changesPerQuery(1, 6);
         for (int change = 0; change < 4000; ++change) {
-            // Mostly the current winner or its neighbours, as in a resolution pass.
+            // Mostly the current winner or its neighbours, as in a resolution pass, several
+            // between queries and the same one more than once.
             const int best = ranking.Best();
-            const int at = change % 3 == 0 ? best : change % 3 == 1 ? index(random) : std::max(0, best - 1);
-            const float key = values[value(random)];
-            ranking.Set(at, key);
-            keys[static_cast<std::size_t>(at)] = key != key ? lowest : key;
+            for (int set = changesPerQuery(random); set > 0; --set) {
+                const int pick = (change + set) % 3;
+                const int at = pick == 0 ? best : pick == 1 ? index(random) : std::max(0, best - set);
+                const float key = values[value(random)];
+                ranking.Set(at, key);
+                keys[static_cast<std::size_t>(at)] = key != key ? lowest : key;
+                ASSERT_EQ(ranking.Key(at), keys[static_cast<std::size_t>(at)]);
+            }
             const int expected = ScanBest(keys);
             ASSERT_EQ(ranking.Best(), expected) << count << " change " << change;
-            ASSERT_EQ(ranking.Key(at), keys[static_cast<std::size_t>(at)]);
         }
     }
     ContactRanking empty;
