@@ -13,6 +13,7 @@ class ContactList {
 public:
     static constexpr int Capacity = 1024;
     static constexpr int IterationsPerContact = 5;
+    static_assert(Capacity <= ContactRanking::MaxCount, "the ranking holds the whole pool");
 
     // The next record, or null when the pool is full (the refusal is remembered, see Overflowed).
     Contact* Add();

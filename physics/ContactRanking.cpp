@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -11,8 +13,8 @@ namespace {
 
 constexpr std::size_t Group = 16; // keys are scanned in groups of this many
 
-// The first position of the greatest of `count` keys (a positive multiple of the group size, no
-// NaN), without jumps that depend on the keys.
+// The first position of the greatest of `count` keys (a positive multiple of the group size up to
+// 64, no NaN), without jumps that depend on the keys.
 inline std::size_t FirstOfGreatest(const float* keys, std::size_t count)
 {
 #if defined(__SSE2__)
@@ -30,16 +32,18 @@ inline std::size_t FirstOfGreatest(const float* keys, std::size_t count)
     __m128 greatest = _mm_max_ps(_mm_max_ps(greatest0, greatest1), _mm_max_ps(greatest2, greatest3));
     greatest = _mm_max_ps(greatest, _mm_shuffle_ps(greatest, greatest, _MM_SHUFFLE(2, 3, 0, 1)));
     greatest = _mm_max_ps(greatest, _mm_shuffle_ps(greatest, greatest, _MM_SHUFFLE(1, 0, 3, 2)));
-    for (std::size_t i = 0;; i += Group) {
+    // A bit per key equal to the greatest, gathered over every group: no jump on where it lies.
+    std::uint64_t equal = 0;
+    for (std::size_t i = 0; i < count; i += Group) {
         // The four comparisons packed to one byte per key, in key order.
         const __m128i equal01 = _mm_packs_epi32(_mm_castps_si128(_mm_cmpeq_ps(_mm_loadu_ps(keys + i), greatest)),
                                                 _mm_castps_si128(_mm_cmpeq_ps(_mm_loadu_ps(keys + i + 4), greatest)));
         const __m128i equal23 = _mm_packs_epi32(_mm_castps_si128(_mm_cmpeq_ps(_mm_loadu_ps(keys + i + 8), greatest)),
                                                 _mm_castps_si128(_mm_cmpeq_ps(_mm_loadu_ps(keys + i + 12), greatest)));
-        const int equal = _mm_movemask_epi8(_mm_packs_epi16(equal01, equal23));
-        if (equal != 0)
-            return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(equal)));
+        const auto groupEqual = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(equal01, equal23)));
+        equal |= static_cast<std::uint64_t>(groupEqual) << i;
     }
+    return static_cast<std::size_t>(__builtin_ctzll(equal));
 #else
     std::size_t winner = 0;
     for (std::size_t i = 1; i < count; ++i)
@@ -54,9 +58,12 @@ std::size_t PaddedToGroups(std::size_t count) { return (count + Group - 1) / Gro
 } // namespace
 
 static_assert(ContactRanking::BlockSize % Group == 0, "blocks are scanned in whole groups");
+static_assert(ContactRanking::MaxCount / ContactRanking::BlockSize <= 64, "the block winners are scanned in one word");
 
 void ContactRanking::Reset(int count)
 {
+    if (count > MaxCount)
+        throw std::length_error("a contact ranking holds at most " + std::to_string(MaxCount) + " entries");
     const auto used = static_cast<std::size_t>(count);
     blockCount = (used + BlockSize - 1) / BlockSize;
     keys.assign(blockCount * BlockSize, Lowest());
@@ -64,7 +71,7 @@ void ContactRanking::Reset(int count)
     blockKey.assign(PaddedToGroups(blockCount), Lowest());
     for (std::size_t block = 0; block < blockCount; ++block)
         blockWinner[block] = static_cast<int>(block * BlockSize);
-    changedBlocks.assign((blockCount + BlocksPerWord - 1) / BlocksPerWord, 0);
+    changedBlocks = 0;
     bestKey = Lowest();
 }
 
@@ -83,16 +90,14 @@ int ContactRanking::Best()
     // The first of the changed blocks with the greatest key.
     std::size_t risen = 0;
     float risenKey = Lowest();
-    for (std::size_t word = 0; word < changedBlocks.size(); ++word) {
-        for (std::uint64_t changed = changedBlocks[word]; changed != 0; changed &= changed - 1) {
-            const std::size_t block = word * BlocksPerWord + static_cast<std::size_t>(__builtin_ctzll(changed));
-            RescanBlock(block);
-            const bool greater = blockKey[block] > risenKey;
-            risen = greater ? block : risen;
-            risenKey = greater ? blockKey[block] : risenKey;
-        }
-        changedBlocks[word] = 0;
+    for (std::uint64_t changed = changedBlocks; changed != 0; changed &= changed - 1) {
+        const auto block = static_cast<std::size_t>(__builtin_ctzll(changed));
+        RescanBlock(block);
+        const bool greater = blockKey[block] > risenKey;
+        risen = greater ? block : risen;
+        risenKey = greater ? blockKey[block] : risenKey;
     }
+    changedBlocks = 0;
     // The other blocks are not above the last winner's key: a changed block above it wins outright.
     if (risenKey > bestKey) {
         bestKey = risenKey;

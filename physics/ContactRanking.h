@@ -11,6 +11,7 @@
 // marked block rose above the last winner's key. NaN keys never win.
 class ContactRanking {
 public:
+    // Throws std::length_error above MaxCount.
     void Reset(int count);
     void Set(int index, float key);
     // Index of the winner, or -1 when there are no entries.
@@ -18,17 +19,17 @@ public:
     float Key(int index) const { return keys[static_cast<std::size_t>(index)]; }
 
     static constexpr std::size_t BlockSize = 16;
+    // A bit per block marks the changed ones in one word.
+    static constexpr int MaxCount = static_cast<int>(BlockSize) * 64;
 
 private:
-    static constexpr std::size_t BlocksPerWord = 64;
-
     static constexpr float Lowest() { return -std::numeric_limits<float>::infinity(); }
     void RescanBlock(std::size_t block);
 
     std::vector<float> keys;        // padded with the lowest key
     std::vector<int> blockWinner;   // per block: the index of its winner
     std::vector<float> blockKey;    // per block: its winner's key; padded with the lowest key to 16
-    std::vector<std::uint64_t> changedBlocks; // a bit per block whose winner is out of date
+    std::uint64_t changedBlocks = 0; // a bit per block whose winner is out of date
     std::size_t blockCount = 0;
     float bestKey = Lowest(); // the greatest key at the last query
 };
@@ -38,5 +39,5 @@ inline void ContactRanking::Set(int index, float key)
     const auto slot = static_cast<std::size_t>(index);
     keys[slot] = key != key ? Lowest() : key;
     const std::size_t block = slot / BlockSize;
-    changedBlocks[block / BlocksPerWord] |= std::uint64_t{1} << (block % BlocksPerWord);
+    changedBlocks |= std::uint64_t{1} << block;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <limits>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -57,4 +58,6 @@ TEST(ContactRanking, NamesTheContactAFullScanNames)
     ContactRanking empty;
     empty.Reset(0);
     EXPECT_EQ(empty.Best(), -1);
+    // The pool of contacts never holds more; a larger count is refused rather than ranked wrongly.
+    EXPECT_THROW(empty.Reset(ContactRanking::MaxCount + 1), std::length_error);
 }
