@@ -525,41 +525,63 @@ void Graphics::InitInstancing()
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
+// Systems that follow one another with one image go in one draw: the same particles in the same
+// order as a draw per system, each system still capped at MaxParticleInstances.
 void Graphics::DrawParticles(const Matrix4x4& viewMatrix)
 {
+    const Shader* program = programs_->instancing.get();
+    program->Use();
+    program->SetMatrix4("view", viewMatrix);
+    instanceCount_ = 0;
+    GLuint runImage = 0;
     for (InstancedParticles* system : currentView_->particleSystems) {
-        instanceCount_ = 0;
-        for (size_t i = 0; i < system->ParticleCount() && instanceCount_ < MaxParticleInstances; ++i) {
-            const Mesh& particle = system->ParticleMesh(i);
-            if (particle.hidden)
-                continue;
-            instanceOffsets_[instanceCount_] = Vector3(particle.position.x, particle.position.y, 0.0f);
-            // The world size comes from the scale, not the model matrix, which a rotation mixes.
-            instanceSizes_[instanceCount_] =
-                Vector2D(particle.scale.x * Mesh::TileWidth, particle.scale.y * Mesh::TileHeight);
-            instanceColors_[instanceCount_] = particle.tint;
-            instanceColors_[instanceCount_].w *= currentView_->opacity;
-            ++instanceCount_;
-        }
-        const void* data[3] = {instanceOffsets_.data(), instanceSizes_.data(), instanceColors_.data()};
-        const GLsizeiptr bytes[3] = {instanceCount_ * 12, instanceCount_ * 8, instanceCount_ * 16};
-        for (int b = 0; b < 3; ++b) {
-            glBindBuffer(GL_ARRAY_BUFFER, instanceBuffers_[b]);
-            StreamBufferData(GL_ARRAY_BUFFER, bytes[b], data[b]);
-        }
-        glBindBuffer(GL_ARRAY_BUFFER, 0);
-        const Shader* program = programs_->instancing.get();
-        program->Use();
-        program->SetMatrix4("view", viewMatrix);
-        glActiveTexture(GL_TEXTURE0);
         const Texture* texture = system->TemplateMesh().texture;
-        if (!texture || instanceCount_ == 0)
+        if (!texture)
             continue;
-        glBindTexture(GL_TEXTURE_2D, texture->ShownTexture());
-        glBindVertexArray(instanceArray_);
-        glDrawArraysInstanced(GL_TRIANGLES, 0, 6, instanceCount_);
-        glBindVertexArray(0);
+        const GLuint image = texture->ShownTexture();
+        if (image != runImage || instanceCount_ + MaxParticleInstances > InstanceCapacity) {
+            DrawParticleInstances(runImage);
+            runImage = image;
+        }
+        AddParticleInstances(*system);
     }
+    DrawParticleInstances(runImage);
+}
+
+void Graphics::AddParticleInstances(InstancedParticles& system)
+{
+    int added = 0;
+    for (size_t i = 0; i < system.ParticleCount() && added < MaxParticleInstances; ++i) {
+        const Mesh& particle = system.ParticleMesh(i);
+        if (particle.hidden)
+            continue;
+        instanceOffsets_[instanceCount_] = Vector3(particle.position.x, particle.position.y, 0.0f);
+        // The world size comes from the scale, not the model matrix, which a rotation mixes.
+        instanceSizes_[instanceCount_] = Vector2D(particle.scale.x * Mesh::TileWidth, particle.scale.y * Mesh::TileHeight);
+        instanceColors_[instanceCount_] = particle.tint;
+        instanceColors_[instanceCount_].w *= currentView_->opacity;
+        ++instanceCount_;
+        ++added;
+    }
+}
+
+void Graphics::DrawParticleInstances(GLuint image)
+{
+    if (instanceCount_ == 0)
+        return;
+    const void* data[3] = {instanceOffsets_.data(), instanceSizes_.data(), instanceColors_.data()};
+    const GLsizeiptr bytes[3] = {instanceCount_ * 12, instanceCount_ * 8, instanceCount_ * 16};
+    for (int b = 0; b < 3; ++b) {
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffers_[b]);
+        StreamBufferData(GL_ARRAY_BUFFER, bytes[b], data[b]);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, image);
+    glBindVertexArray(instanceArray_);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, instanceCount_);
+    glBindVertexArray(0);
+    instanceCount_ = 0;
 }
 
 // ---- Quads and G-buffer ----------------------------------------------------------

@@ -116,6 +116,10 @@ private:
     void DrawUnlitPart(View* view, const Matrix4x4& viewMatrix, size_t from);
     void DrawUnlitView(View* view);
     void DrawParticles(const Matrix4x4& viewMatrix);
+    // Appends the system's shown particles to the instances of the next draw.
+    void AddParticleInstances(InstancedParticles& system);
+    // Draws the instances gathered so far with the image and starts afresh.
+    void DrawParticleInstances(GLuint image);
     enum class QuadShape { Rectangle, Octagon };
     void DrawQuad(const Shader* program, float x0, float y0, float x1, float y1,
                   QuadShape shape = QuadShape::Rectangle);

@@ -1,3 +1,6 @@
+#include <memory>
+#include <vector>
+
 #include "render/Camera.h"
 #include "render/PointLight.h"
 #include "support/LogCapture.h"
@@ -103,6 +106,56 @@ TEST_F(LitPassTest, ParticlesKeepTheirSizeWhenRotatedAndStayUnderTheFade)
     DrawScene();
     EXPECT_COLOR(At(0.0f, 0.0f), Black);
     graphics->SetCamera(nullptr);
+}
+
+// Systems that follow one another with one image share a draw: the pixels are those of a draw per
+// system, each system keeps its own cap of a hundred instances, and the later system stays on top.
+TEST_F(LitPassTest, ParticleSystemsOfOneImageDrawAsOnePerSystemWould)
+{
+    WriteSolidPng("Sprites/white.png", 4, 4, White);
+    WriteSolidPng("Sprites/grey.png", 4, 4, Rgba{128, 128, 128, 255});
+    auto pool = [](const char* image, int count, Vector2D at, Vector4 tint) {
+        auto particles = std::make_unique<ParticlePool>(image, count);
+        for (Mesh& particle : particles->particles) {
+            particle.SetScale(6.0f, 6.0f);
+            particle.SetPosition(at);
+            particle.tint = tint;
+        }
+        return particles;
+    };
+    const Vector2D faintSpot(-0.4f, 0.0f);
+    const Vector2D aside(0.0f, 0.35f);
+    const Vector2D opaqueSpot(0.4f, 0.0f);
+    const Vector4 faint(1.0f, 1.0f, 1.0f, 0.01f);
+    auto faintFirst = pool("Sprites/white.png", 150, faintSpot, faint);
+    auto faintSecond = pool("Sprites/white.png", 150, faintSpot, faint);
+    auto otherImage = pool("Sprites/grey.png", 1, aside, Vector4(1.0f, 1.0f, 1.0f, 1.0f));
+    auto red = pool("Sprites/white.png", 1, opaqueSpot, Vector4(1.0f, 0.0f, 0.0f, 1.0f));
+    auto green = pool("Sprites/grey.png", 1, opaqueSpot, Vector4(0.0f, 2.0f, 0.0f, 1.0f));
+    auto blue = pool("Sprites/white.png", 1, opaqueSpot, Vector4(0.0f, 0.0f, 1.0f, 1.0f));
+    const std::vector<ParticlePool*> all{faintFirst.get(), faintSecond.get(), otherImage.get(),
+                                         red.get(),        green.get(),       blue.get()};
+    for (ParticlePool* system : all)
+        graphics->AddToView(&system->templateMesh);
+    const auto drawInOrder = [&](const std::vector<ParticlePool*>& order) {
+        for (ParticlePool* system : all)
+            graphics->RemoveParticleSystem(system);
+        for (ParticlePool* system : order)
+            graphics->AddParticleSystem(system);
+        FinishLoads();
+        DrawScene();
+    };
+    drawInOrder({faintFirst.get()});
+    const Rgba oneSystem = At(faintSpot.x, faintSpot.y);
+    // The other image between the faint systems draws them apart.
+    drawInOrder({faintFirst.get(), otherImage.get(), faintSecond.get()});
+    const Rgba apart = At(faintSpot.x, faintSpot.y);
+    drawInOrder({faintFirst.get(), faintSecond.get(), otherImage.get(), red.get(), green.get(), blue.get()});
+    const Rgba together = At(faintSpot.x, faintSpot.y);
+    EXPECT_EQ(together, apart);
+    EXPECT_GT(together[0], oneSystem[0] + 20); // both systems' hundred instances
+    EXPECT_COLOR(At(aside.x, aside.y), (Rgba{128, 128, 128, 255}));
+    EXPECT_COLOR(At(opaqueSpot.x, opaqueSpot.y), Blue); // the last system, though its image came before
 }
 
 TEST_F(LitPassTest, FadeOfTheMainViewCoversOverlayViewsAndHidesText)
