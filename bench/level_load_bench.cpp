@@ -1,6 +1,7 @@
 // Level load time against TinyXML2's parse of the same file: the shipped Level0 and a stress level
 // with every one of the 137 x 80 grid cells occupied by a sprite with a static body. Textures are
-// queued but not decoded (the scratch folder has no sprites, so each shows its placeholder).
+// queued but not decoded and sounds are not found (the scratch folder has neither: each sprite
+// shows its placeholder, and the audio layer reports each missing sound on standard output).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
