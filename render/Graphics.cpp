@@ -557,7 +557,8 @@ void Graphics::AddParticleInstances(InstancedParticles& system)
             continue;
         instanceOffsets_[instanceCount_] = Vector3(particle.position.x, particle.position.y, 0.0f);
         // The world size comes from the scale, not the model matrix, which a rotation mixes.
-        instanceSizes_[instanceCount_] = Vector2D(particle.scale.x * Mesh::TileWidth, particle.scale.y * Mesh::TileHeight);
+        instanceSizes_[instanceCount_] =
+            Vector2D(particle.scale.x * Mesh::TileWidth, particle.scale.y * Mesh::TileHeight);
         instanceColors_[instanceCount_] = particle.tint;
         instanceColors_[instanceCount_].w *= currentView_->opacity;
         ++instanceCount_;
