@@ -24,6 +24,13 @@ struct Contact {
         float a;
         float b;
     };
+    // What an impulse needs of the contact besides its normal, fixed while its bodies' masses and
+    // accelerations are.
+    struct ImpulseTerms {
+        float restitution;
+        float friction;
+        float resting; // the closing velocity the bodies' accelerations bring in one step
+    };
 
     // Both bodies block and at least one of them can be moved: only such contacts are resolved.
     bool IsResolvable() const;
@@ -42,13 +49,22 @@ struct Contact {
     void ApplyImpulse(float dt, InverseMasses inverseMasses) { ApplyImpulse(dt, inverseMasses, bodyA->Velocity, bodyB->Velocity); }
     // On the velocities the resolver keeps for body A and body B (the same one for a body that meets itself).
     void ApplyImpulse(float dt, InverseMasses inverseMasses, Vector2D& velocityA, Vector2D& velocityB);
+    ImpulseTerms GetImpulseTerms(float dt) const;
+    // The same impulse from the terms alone, for a resolver that keeps the contact's results apart:
+    // returns the impulse and sets `separating` to the separating velocity before it.
+    static float ApplyImpulse(const Vector2D& normal, ImpulseTerms terms, InverseMasses inverseMasses,
+                              Vector2D& velocityA, Vector2D& velocityB, float& separating);
+    static float SeparatingVelocity(const Vector2D& velocityA, const Vector2D& velocityB, const Vector2D& normal)
+    {
+        return Vec2DotProduct(velocityA - velocityB, normal);
+    }
     // The change of the penetration when the body at end A (atA) or end B moves by `movement`.
     static float FollowMovement(float penetration, const Vector2D& movement, const Vector2D& normal, bool atA);
 };
 
 inline float Contact::SeparatingVelocity(const Vector2D& velocityA, const Vector2D& velocityB)
 {
-    separatingVelocity = Vec2DotProduct(velocityA - velocityB, normal);
+    separatingVelocity = SeparatingVelocity(velocityA, velocityB, normal);
     return separatingVelocity;
 }
 
@@ -86,18 +102,30 @@ inline void Contact::CorrectPenetration(float correctionFraction, InverseMasses 
     bodyB->Position += movementB;
 }
 
+inline Contact::ImpulseTerms Contact::GetImpulseTerms(float dt) const
+{
+    return {restitution, friction, Vec2DotProduct(bodyA->GetAcceleration() - bodyB->GetAcceleration(), normal) * dt};
+}
+
 inline void Contact::ApplyImpulse(float dt, InverseMasses inverseMasses, Vector2D& velocityA, Vector2D& velocityB)
 {
-    const float s = SeparatingVelocity(velocityA, velocityB);
-    float newVelocity = -restitution * s;
-    const float resting = Vec2DotProduct(bodyA->GetAcceleration() - bodyB->GetAcceleration(), normal) * dt;
-    if (resting < 0.0f)
-        newVelocity = std::max(0.0f, newVelocity + restitution * resting);
+    impulse = ApplyImpulse(normal, GetImpulseTerms(dt), inverseMasses, velocityA, velocityB, separatingVelocity);
+}
+
+inline float Contact::ApplyImpulse(const Vector2D& normal, ImpulseTerms terms, InverseMasses inverseMasses,
+                                   Vector2D& velocityA, Vector2D& velocityB, float& separating)
+{
+    const float s = SeparatingVelocity(velocityA, velocityB, normal);
+    separating = s;
+    float newVelocity = -terms.restitution * s;
+    if (terms.resting < 0.0f)
+        newVelocity = std::max(0.0f, newVelocity + terms.restitution * terms.resting);
     const float inverseMassA = inverseMasses.a;
     const float inverseMassB = inverseMasses.b;
-    impulse = (newVelocity - s) / (inverseMassA + inverseMassB);
+    const float impulse = (newVelocity - s) / (inverseMassA + inverseMassB);
     velocityA += normal * impulse * inverseMassA;
     velocityB += normal * impulse * -inverseMassB;
-    velocityA.x -= velocityA.x * friction;
-    velocityB.x -= velocityB.x * friction;
+    velocityA.x -= velocityA.x * terms.friction;
+    velocityB.x -= velocityB.x * terms.friction;
+    return impulse;
 }

@@ -44,7 +44,7 @@ void ContactList::Clear()
     overflowed = false;
 }
 
-void ContactList::Resolve(float dt, float penetrationEpsilon, float correctionFraction)
+void ContactList::Resolve(float dt, float penetrationEpsilon, float correctionFraction, SecondThread* second)
 {
     const auto contactCount = static_cast<std::size_t>(count);
     bodyIndex.Build(contacts.data(), count);
@@ -60,10 +60,20 @@ void ContactList::Resolve(float dt, float penetrationEpsilon, float correctionFr
         normals[i] = contact.normal;
         penetrations[i] = contact.penetration;
     }
-    ResolveInterpenetration(penetrationEpsilon, correctionFraction);
-    for (std::size_t i = 0; i < contactCount; ++i)
-        contacts[i].penetration = penetrations[i];
-    ResolveVelocities(dt);
+    KeepVelocityInputs(dt);
+    const auto penetrationPass = [&] {
+        ResolveInterpenetration(penetrationEpsilon, correctionFraction);
+        for (std::size_t i = 0; i < contactCount; ++i)
+            contacts[i].penetration = penetrations[i];
+    };
+    const auto velocityPass = [&] { ResolveVelocities(); };
+    if (second != nullptr && count >= SideBySideFrom) {
+        second->RunBoth(penetrationPass, velocityPass);
+    } else {
+        penetrationPass();
+        velocityPass();
+    }
+    WriteVelocityResults();
 }
 
 inline float ContactList::PenetrationKey(int index) const
@@ -78,8 +88,9 @@ inline float ContactList::ClosingKey(int index)
     if (!resolvable[slot])
         return Excluded;
     const auto [groupA, groupB] = bodyIndex.Ends(index);
-    return -contacts[slot].SeparatingVelocity(velocities[static_cast<std::size_t>(groupA)],
-                                              velocities[static_cast<std::size_t>(groupB)]);
+    separatingVelocities[slot] = Contact::SeparatingVelocity(velocities[static_cast<std::size_t>(groupA)],
+                                                             velocities[static_cast<std::size_t>(groupB)], normals[slot]);
+    return -separatingVelocities[slot];
 }
 
 // A neighbour that shares just one body with the chosen contact follows that body's movement; one
@@ -104,13 +115,13 @@ inline void ContactList::FollowCorrection(const BodyContactIndex::Neighbour& nei
 // worst contact ranked and updates just those, which gives the choices of a full scan per iteration.
 void ContactList::ResolveInterpenetration(float penetrationEpsilon, float correctionFraction)
 {
-    ranking.Reset(count);
+    penetrationRanking.Reset(count);
     for (int i = 0; i < count; ++i)
-        ranking.Set(i, PenetrationKey(i));
+        penetrationRanking.Set(i, PenetrationKey(i));
     const int iterations = count * IterationsPerContact;
     for (int iteration = 0; iteration < iterations; ++iteration) {
-        const int best = ranking.Best();
-        if (best < 0 || !(ranking.Key(best) > penetrationEpsilon))
+        const int best = penetrationRanking.Best();
+        if (best < 0 || !(penetrationRanking.Key(best) > penetrationEpsilon))
             return;
         Contact& chosen = contacts[static_cast<std::size_t>(best)];
         chosen.penetration = penetrations[static_cast<std::size_t>(best)];
@@ -118,13 +129,14 @@ void ContactList::ResolveInterpenetration(float penetrationEpsilon, float correc
         bodyIndex.ForNeighbours(best, chosen.movementA.IsNonZero(), chosen.movementB.IsNonZero(),
                                 [&](const BodyContactIndex::Neighbour& neighbour, bool ofA) {
                                     FollowCorrection(neighbour, ofA, best);
-                                    ranking.Set(neighbour.contact, PenetrationKey(neighbour.contact));
+                                    penetrationRanking.Set(neighbour.contact, PenetrationKey(neighbour.contact));
                                 });
     }
 }
 
-// The bodies' velocities are kept per group of the index while the pass runs.
-void ContactList::ResolveVelocities(float dt)
+// The bodies' velocities are kept per group of the index, and each contact's impulse terms per
+// contact, while the velocity pass runs.
+void ContactList::KeepVelocityInputs(float dt)
 {
     const auto groupCount = static_cast<std::size_t>(bodyIndex.GroupCount());
     velocities.resize(groupCount);
@@ -132,29 +144,53 @@ void ContactList::ResolveVelocities(float dt)
         const RigidBodyC* body = bodyIndex.Body(static_cast<int>(g));
         velocities[g] = body != nullptr ? body->Velocity : Vector2D();
     }
-    ranking.Reset(count);
+    const auto contactCount = static_cast<std::size_t>(count);
+    impulseTerms.resize(contactCount);
+    separatingVelocities.resize(contactCount);
+    impulses.resize(contactCount);
+    for (std::size_t i = 0; i < contactCount; ++i) {
+        if (resolvable[i])
+            impulseTerms[i] = contacts[i].GetImpulseTerms(dt);
+        separatingVelocities[i] = contacts[i].separatingVelocity;
+        impulses[i] = contacts[i].impulse;
+    }
+}
+
+void ContactList::ResolveVelocities()
+{
+    velocityRanking.Reset(count);
     for (int i = 0; i < count; ++i)
-        ranking.Set(i, ClosingKey(i));
+        velocityRanking.Set(i, ClosingKey(i));
     const int iterations = count * IterationsPerContact;
     for (int iteration = 0; iteration < iterations; ++iteration) {
-        const int best = ranking.Best();
-        if (best < 0 || !(ranking.Key(best) > 0.0f))
+        const int best = velocityRanking.Best();
+        if (best < 0 || !(velocityRanking.Key(best) > 0.0f))
             break;
+        const auto slot = static_cast<std::size_t>(best);
         const auto [groupA, groupB] = bodyIndex.Ends(best);
         Vector2D& velocityA = velocities[static_cast<std::size_t>(groupA)];
         Vector2D& velocityB = velocities[static_cast<std::size_t>(groupB)];
         const Vector2D beforeA = velocityA;
         const Vector2D beforeB = velocityB;
-        contacts[static_cast<std::size_t>(best)].ApplyImpulse(dt, inverseMasses[static_cast<std::size_t>(best)],
-                                                              velocityA, velocityB);
+        impulses[slot] = Contact::ApplyImpulse(normals[slot], impulseTerms[slot], inverseMasses[slot], velocityA,
+                                               velocityB, separatingVelocities[slot]);
         bodyIndex.ForNeighbours(best, velocityA != beforeA, velocityB != beforeB,
                                 [&](const BodyContactIndex::Neighbour& neighbour, bool) {
-                                    ranking.Set(neighbour.contact, ClosingKey(neighbour.contact));
+                                    velocityRanking.Set(neighbour.contact, ClosingKey(neighbour.contact));
                                 });
     }
+}
+
+void ContactList::WriteVelocityResults()
+{
+    const auto groupCount = static_cast<std::size_t>(bodyIndex.GroupCount());
     for (std::size_t g = 0; g < groupCount; ++g) {
         RigidBodyC* body = bodyIndex.Body(static_cast<int>(g));
         if (body != nullptr)
             body->Velocity = velocities[g];
+    }
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+        contacts[i].separatingVelocity = separatingVelocities[i];
+        contacts[i].impulse = impulses[i];
     }
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "physics/BodyContactIndex.h"
+#include "physics/CacheLineVector.h"
 #include "physics/Contact.h"
 #include "physics/ContactRanking.h"
+#include "physics/SecondThread.h"
 
 #include <array>
-#include <vector>
 
 // A fixed pool of contacts, filled by the narrow phase each step and resolved one worst contact
 // at a time: first the penetrations, then the velocities.
@@ -22,7 +23,11 @@ public:
     void Forget(const RigidBodyC* body);
     // Empties the pool and forgets a refusal.
     void Clear();
-    void Resolve(float dt, float penetrationEpsilon, float correctionFraction);
+    // The penetrations and the velocities are resolved apart (neither pass reads what the other
+    // changes): given a second thread, a large pool's two passes run side by side.
+    void Resolve(float dt, float penetrationEpsilon, float correctionFraction, SecondThread* second = nullptr);
+    // Pools of fewer contacts resolve both passes on the caller's thread.
+    static constexpr int SideBySideFrom = 64;
 
     int Count() const { return count; }
     Contact& operator[](int index) { return contacts[static_cast<size_t>(index)]; }
@@ -32,7 +37,10 @@ public:
 
 private:
     void ResolveInterpenetration(float penetrationEpsilon, float correctionFraction);
-    void ResolveVelocities(float dt);
+    // Reads only the pass's own copies, so that it can run beside the penetrations' pass.
+    void ResolveVelocities();
+    void KeepVelocityInputs(float dt);
+    void WriteVelocityResults();
     float PenetrationKey(int index) const;
     float ClosingKey(int index);
     // Brings a neighbour's penetration up to date after the chosen contact moved its bodies.
@@ -43,10 +51,15 @@ private:
     bool overflowed = false;
     BodyContactIndex bodyIndex;
     // While a pool is resolved, the fields its loops read, side by side (written back at the end).
-    std::vector<char> resolvable; // per contact, fixed while a pool is resolved
-    std::vector<Contact::InverseMasses> inverseMasses; // per resolvable contact, as fixed
-    std::vector<Vector2D> normals;     // per contact
-    std::vector<float> penetrations;   // per contact
-    std::vector<Vector2D> velocities;  // per body group of the index
-    ContactRanking ranking;
+    CacheLineVector<char> resolvable; // per contact, fixed while a pool is resolved
+    CacheLineVector<Contact::InverseMasses> inverseMasses; // per resolvable contact, as fixed
+    CacheLineVector<Vector2D> normals;     // per contact
+    CacheLineVector<float> penetrations;   // per contact
+    CacheLineVector<Vector2D> velocities;  // per body group of the index
+    CacheLineVector<Contact::ImpulseTerms> impulseTerms; // per resolvable contact, as fixed
+    CacheLineVector<float> separatingVelocities; // per contact, written back at the end
+    CacheLineVector<float> impulses;             // per contact, written back at the end
+    // The two passes' rankings change with every iteration: each on its own cache line.
+    alignas(64) ContactRanking penetrationRanking;
+    alignas(64) ContactRanking velocityRanking;
 };

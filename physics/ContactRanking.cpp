@@ -8,6 +8,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#define KESTRUNE_WIDE_SCAN 1
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -55,10 +59,52 @@ inline std::size_t FirstOfGreatest(const float* keys, std::size_t count)
 
 std::size_t PaddedToGroups(std::size_t count) { return (count + Group - 1) / Group * Group; }
 
+constexpr std::size_t WideGroup = 32; // ordered keys are scanned in four vectors of eight
+
+#if defined(KESTRUNE_WIDE_SCAN)
+// GCC 12's 512-bit maximum starts from an undefined vector that it then warns about.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// The greatest of `count` ordered keys (a positive multiple of the wide group), in four chains.
+__attribute__((target("avx512f"))) std::uint64_t GreatestOrdered(const std::uint64_t* keys, std::size_t count)
+{
+    __m512i greatest0 = _mm512_loadu_si512(keys);
+    __m512i greatest1 = _mm512_loadu_si512(keys + 8);
+    __m512i greatest2 = _mm512_loadu_si512(keys + 16);
+    __m512i greatest3 = _mm512_loadu_si512(keys + 24);
+    for (std::size_t i = WideGroup; i < count; i += WideGroup) {
+        greatest0 = _mm512_max_epu64(greatest0, _mm512_loadu_si512(keys + i));
+        greatest1 = _mm512_max_epu64(greatest1, _mm512_loadu_si512(keys + i + 8));
+        greatest2 = _mm512_max_epu64(greatest2, _mm512_loadu_si512(keys + i + 16));
+        greatest3 = _mm512_max_epu64(greatest3, _mm512_loadu_si512(keys + i + 24));
+    }
+    __m512i greatest =
+        _mm512_max_epu64(_mm512_max_epu64(greatest0, greatest1), _mm512_max_epu64(greatest2, greatest3));
+    // Halves, quarters and pairs folded onto the first lane.
+    greatest = _mm512_max_epu64(greatest, _mm512_shuffle_i64x2(greatest, greatest, _MM_SHUFFLE(1, 0, 3, 2)));
+    greatest = _mm512_max_epu64(greatest, _mm512_shuffle_i64x2(greatest, greatest, _MM_SHUFFLE(2, 3, 0, 1)));
+    greatest = _mm512_max_epu64(greatest, _mm512_shuffle_epi32(greatest, _MM_PERM_BADC));
+    return static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm512_castsi512_si128(greatest)));
+}
+#pragma GCC diagnostic pop
+#endif
+
 } // namespace
 
 static_assert(ContactRanking::BlockSize % Group == 0, "blocks are scanned in whole groups");
 static_assert(ContactRanking::MaxCount / ContactRanking::BlockSize <= 64, "the block winners are scanned in one word");
+
+bool ContactRanking::WideScanAvailable()
+{
+#if defined(KESTRUNE_WIDE_SCAN)
+    return __builtin_cpu_supports("avx512f");
+#else
+    return false;
+#endif
+}
+
+ContactRanking::ContactRanking(Scan scan) : scan(WideScanAvailable() ? scan : Scan::Blocks) {}
 
 void ContactRanking::Reset(int count)
 {
@@ -67,6 +113,12 @@ void ContactRanking::Reset(int count)
     const auto used = static_cast<std::size_t>(count);
     blockCount = (used + BlockSize - 1) / BlockSize;
     keys.assign(blockCount * BlockSize, Lowest());
+    if (scan == Scan::Wide) {
+        ordered.assign((used + WideGroup - 1) / WideGroup * WideGroup, 0);
+        for (int i = 0; i < count; ++i)
+            ordered[static_cast<std::size_t>(i)] = Ordered(Lowest(), i);
+        return;
+    }
     blockWinner.resize(blockCount);
     blockKey.assign(PaddedToGroups(blockCount), Lowest());
     for (std::size_t block = 0; block < blockCount; ++block)
@@ -87,6 +139,17 @@ int ContactRanking::Best()
 {
     if (blockCount == 0)
         return -1;
+#if defined(KESTRUNE_WIDE_SCAN)
+    if (scan == Scan::Wide) {
+        const std::uint64_t greatest = GreatestOrdered(ordered.data(), ordered.size());
+        return MaxCount - 1 - static_cast<int>(greatest & 0xffffffffu);
+    }
+#endif
+    return BestOfBlocks();
+}
+
+int ContactRanking::BestOfBlocks()
+{
     // The first of the changed blocks with the greatest key.
     std::size_t risen = 0;
     float risenKey = Lowest();

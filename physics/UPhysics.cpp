@@ -331,8 +331,8 @@ void UPhysics::Step(float dt)
     staticContacts.Clear();
     Collide(dt);
     ReportContactOverflow();
-    movingContacts.Resolve(dt, PenetrationEpsilon, correctionFraction);
-    staticContacts.Resolve(dt, PenetrationEpsilon, correctionFraction);
+    movingContacts.Resolve(dt, PenetrationEpsilon, correctionFraction, &resolveThread);
+    staticContacts.Resolve(dt, PenetrationEpsilon, correctionFraction, &resolveThread);
     FinishStep();
     ForgetDepartures();
 }

@@ -92,6 +92,7 @@ private:
     NarrowPhaseTable narrowPhase;
     ContactList movingContacts;
     ContactList staticContacts;
+    SecondThread resolveThread; // runs a large pool's velocity pass beside its penetration pass
     QuadTree staticTree;
     bool layerMatrix[LayerCount][LayerCount] = {};
     std::vector<RigidBodyC*> bodies;

@@ -1,5 +1,6 @@
 // The ranking must name the contact a full scan names after every change: the greatest key, the
-// earliest on ties (+0 and -0 tie), NaN never winning, at every pool size around its block edges.
+// earliest on ties (+0 and -0 tie), NaN never winning, at every pool size around its block edges,
+// with either way of finding the winner.
 #include "physics/ContactRanking.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,20 @@ int ScanBest(const std::vector<float>& keys)
 
 } // namespace
 
-TEST(ContactRanking, NamesTheContactAFullScanNames)
+class ContactRankingScans : public ::testing::TestWithParam<ContactRanking::Scan> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == ContactRanking::Scan::Wide && !ContactRanking::WideScanAvailable())
+            GTEST_SKIP() << "this processor has no 512-bit vectors";
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothScans, ContactRankingScans,
+                         ::testing::Values(ContactRanking::Scan::Blocks, ContactRanking::Scan::Wide),
+                         [](const auto& info) { return info.param == ContactRanking::Scan::Wide ? "Wide" : "Blocks"; });
+
+TEST_P(ContactRankingScans, NamesTheContactAFullScanNames)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float lowest = -std::numeric_limits<float>::infinity();
@@ -32,7 +46,7 @@ TEST(ContactRanking, NamesTheContactAFullScanNames)
     const std::vector<float> values{0.0f, -0.0f, 1.0f, 2.0f, 2.0f, 3.0f, -1.0f, lowest, nan, 1e-4f, 5e-4f};
     std::mt19937 random(11);
     for (const int count : {1, 3, 4, 15, 16, 17, 31, 32, 33, 64, 100, 1024}) {
-        ContactRanking ranking;
+        ContactRanking ranking(GetParam());
         ranking.Reset(count);
         std::vector<float> keys(static_cast<std::size_t>(count), lowest);
         EXPECT_EQ(ranking.Best(), 0) << count; // all at the lowest key: the first one
@@ -55,7 +69,7 @@ TEST(ContactRanking, NamesTheContactAFullScanNames)
             ASSERT_EQ(ranking.Best(), expected) << count << " change " << change;
         }
     }
-    ContactRanking empty;
+    ContactRanking empty(GetParam());
     empty.Reset(0);
     EXPECT_EQ(empty.Best(), -1);
     // The pool of contacts never holds more; a larger count is refused rather than ranked wrongly.

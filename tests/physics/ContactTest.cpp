@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -136,4 +138,73 @@ TEST(NarrowPhaseTable, CoincidentCirclesPushAlongX)
     ASSERT_TRUE(NarrowPhaseTable().Collide(first, a.Position, second, b.Position, pool));
     EXPECT_EQ(pool[0].normal.x, 1.0f);
     EXPECT_EQ(pool[0].penetration, 0.3f);
+}
+
+namespace {
+
+// A grid of falling boxes packed a little into one another, a few moving sideways: several
+// hundred contacts, each box in contact with up to eight others.
+struct PackedGrid {
+    static constexpr int Side = 12;
+    PhysicsTestScene scene;
+    std::vector<RigidBodyC*> boxes;
+    ContactList pool;
+
+    PackedGrid()
+    {
+        for (int row = 0; row < Side; ++row)
+            for (int column = 0; column < Side; ++column) {
+                RigidBodyC& box = scene.Add({column * 0.9f + (row % 3) * 0.01f, row * 0.93f});
+                box.SetHitboxSize(1.0f, 1.0f);
+                box.HasGravity = true;
+                box.Friction = (column % 4) * 0.1f;
+                box.Restituition = (row % 3) * 0.2f;
+                box.Velocity = Vector2D(((row + column) % 5 - 2) * 0.3f, -0.5f);
+                boxes.push_back(&box);
+            }
+        for (RigidBodyC* box : boxes)
+            box->Integrate(UPhysics::FixedStep, 100.0f); // the accelerations the resting rule reads
+        const NarrowPhaseTable narrowPhase;
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j)
+                narrowPhase.Collide(*boxes[i], *boxes[j], pool);
+    }
+};
+
+template <typename T>
+bool SameBits(const T& a, const T& b)
+{
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+} // namespace
+
+// The passes run side by side on a large pool: nothing may come out differently from one thread.
+TEST(ContactList, TwoThreadsResolveExactlyAsOne)
+{
+    auto alone = std::make_unique<PackedGrid>();
+    auto beside = std::make_unique<PackedGrid>();
+    ASSERT_GE(beside->pool.Count(), 2 * ContactList::SideBySideFrom);
+    SecondThread second;
+    for (int step = 0; step < 3; ++step) {
+        alone->pool.Resolve(UPhysics::FixedStep, 0.0002f, 0.8f);
+        beside->pool.Resolve(UPhysics::FixedStep, 0.0002f, 0.8f, &second);
+    }
+    int moved = 0;
+    for (size_t i = 0; i < alone->boxes.size(); ++i) {
+        const RigidBodyC& a = *alone->boxes[i];
+        const RigidBodyC& b = *beside->boxes[i];
+        EXPECT_TRUE(SameBits(a.Position, b.Position)) << "box " << i;
+        EXPECT_TRUE(SameBits(a.Velocity, b.Velocity)) << "box " << i;
+        moved += a.Position.y != static_cast<float>(i / PackedGrid::Side) * 0.93f;
+    }
+    EXPECT_GT(moved, PackedGrid::Side); // the pool did resolve something
+    for (int i = 0; i < alone->pool.Count(); ++i) {
+        const Contact& a = alone->pool[i];
+        const Contact& b = beside->pool[i];
+        EXPECT_TRUE(SameBits(a.penetration, b.penetration) && SameBits(a.separatingVelocity, b.separatingVelocity) &&
+                    SameBits(a.impulse, b.impulse) && SameBits(a.movementA, b.movementA) &&
+                    SameBits(a.movementB, b.movementB))
+            << "contact " << i;
+    }
 }
