@@ -1,45 +1,45 @@
 #include "physics/BodyContactIndex.h"
 
 #include "physics/Contact.h"
+#include "physics/RigidBodyC.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace {
 
-std::size_t HashOf(const RigidBodyC* body)
-{
-    auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(body));
-    bits ^= bits >> 29;
-    bits *= 0xbf58476d1ce4e5b9ull;
-    return static_cast<std::size_t>(bits ^ (bits >> 32));
-}
+// Every build takes a stamp no build has taken, in every world: a body's group is valid only
+// under its build's stamp, so nothing is cleared between builds.
+std::atomic<std::uint64_t> lastStamp{0};
 
 } // namespace
 
-// The bodies' groups are found through a small hash table and filled by counting, in contact
-// order; which group comes first does not matter.
+// A null body (one that left the world) gets a group of its own like any other body; which
+// group comes first does not matter.
 int BodyContactIndex::GroupOf(RigidBodyC* body)
 {
-    const std::size_t mask = slots.size() - 1;
-    for (std::size_t slot = HashOf(body) & mask;; slot = (slot + 1) & mask) {
-        if (slots[slot].group < 0) {
-            slots[slot] = {body, static_cast<int>(groupBodies.size())};
-            groupBodies.push_back(body);
+    if (body == nullptr) {
+        if (nullGroup < 0) {
+            nullGroup = static_cast<int>(groupBodies.size());
+            groupBodies.push_back(nullptr);
             groupSize.push_back(0);
-            return slots[slot].group;
         }
-        if (slots[slot].body == body)
-            return slots[slot].group;
+        return nullGroup;
     }
+    if (body->indexStamp != stamp) {
+        body->indexStamp = stamp;
+        body->indexGroup = static_cast<int>(groupBodies.size());
+        groupBodies.push_back(body);
+        groupSize.push_back(0);
+    }
+    return body->indexGroup;
 }
 
 void BodyContactIndex::Build(const Contact* contacts, int count)
 {
     const auto contactCount = static_cast<std::size_t>(count);
-    std::size_t slotCount = 16;
-    while (slotCount < contactCount * 4)
-        slotCount *= 2;
-    slots.assign(slotCount, {nullptr, -1});
+    stamp = lastStamp.fetch_add(1, std::memory_order_relaxed) + 1;
+    nullGroup = -1;
     groupBodies.clear();
     groupSize.clear();
     endGroups.resize(contactCount);

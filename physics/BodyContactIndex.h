@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -30,19 +31,15 @@ public:
     void ForNeighbours(int contact, bool aMoved, bool bMoved, Visit visit) const;
 
 private:
-    struct Slot {
-        const RigidBodyC* body;
-        int group; // -1: free
-    };
-
-    // The group of the body's entries, a new one for a body not seen yet.
+    // The group of the body's entries, a new one for a body not seen yet in this build.
     int GroupOf(RigidBodyC* body);
     // visit(neighbour) for the group's contacts, passing over those whose other body is in `skip`.
     template <typename Visit>
     void ForContactsOf(int group, int skip, Visit visit) const;
 
     std::vector<Neighbour> entries; // grouped by body, each group in contact order
-    std::vector<Slot> slots;        // open addressing over the bodies of the pool
+    std::uint64_t stamp = 0;        // this build's, on the bodies it numbered
+    int nullGroup = -1;             // the group of the null body in this build, if any
     std::vector<RigidBodyC*> groupBodies;
     std::vector<int> groupSize;
     std::vector<int> groupBegin;    // one more than there are groups

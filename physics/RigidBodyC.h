@@ -6,6 +6,7 @@
 #include "physics/ShapeAABB.h"
 #include "world/Component.h"
 
+#include <cstdint>
 #include <vector>
 
 class Ray;
@@ -70,6 +71,8 @@ public:
 
 private:
     friend class UPhysics; // keeps the world it belongs to up to date
+    friend class BodyContactIndex; // numbers the bodies of a pool in place
+
 
     void Set_Position(Vector2D p) { SetPosition(p); }
 
@@ -80,4 +83,7 @@ private:
     TransformC* transform = nullptr;
     ShapeAABB shape;
     UPhysics* world = nullptr;
+    // The body's group in the contact index built last with `indexStamp`.
+    int indexGroup = 0;
+    std::uint64_t indexStamp = 0;
 };
