@@ -59,12 +59,34 @@ void BodyContactIndex::Build(const Contact* contacts, int count)
     for (std::size_t g = 0; g < groupCount; ++g)
         groupBegin[g + 1] = groupBegin[g] + groupSize[g];
     groupFill.assign(groupBegin.begin(), groupBegin.end() - 1);
+    groupAxisBegin.resize(2 * groupCount);
+    axes.resize(contactCount);
+    for (std::size_t i = 0; i < contactCount; ++i)
+        axes[i] = AxisOf(contacts[i]);
     entries.resize(static_cast<std::size_t>(groupBegin.back()));
-    for (std::size_t i = 0; i < contactCount; ++i) {
-        const auto [groupA, groupB] = endGroups[i];
-        const int contact = static_cast<int>(i);
-        entries[static_cast<std::size_t>(groupFill[static_cast<std::size_t>(groupA)]++)] = {contact, groupB, true};
-        if (groupB != groupA)
-            entries[static_cast<std::size_t>(groupFill[static_cast<std::size_t>(groupB)]++)] = {contact, groupA, false};
+    for (const Axis axis : {AlongX, Oblique, AlongY}) {
+        if (axis != AlongX)
+            for (std::size_t g = 0; g < groupCount; ++g)
+                groupAxisBegin[2 * g + axis - 1] = groupFill[g];
+        for (std::size_t i = 0; i < contactCount; ++i) {
+            if (axes[i] != axis)
+                continue;
+            const auto [groupA, groupB] = endGroups[i];
+            const int contact = static_cast<int>(i);
+            entries[static_cast<std::size_t>(groupFill[static_cast<std::size_t>(groupA)]++)] = {contact, groupB, true};
+            if (groupB != groupA)
+                entries[static_cast<std::size_t>(groupFill[static_cast<std::size_t>(groupB)]++)] = {contact, groupA,
+                                                                                                   false};
+        }
     }
+}
+
+BodyContactIndex::Axis BodyContactIndex::AxisOf(const Contact& contact)
+{
+    const Vector2D& normal = contact.normal;
+    if (normal.y == 0.0f && normal.x != 0.0f)
+        return AlongX;
+    if (normal.x == 0.0f && normal.y != 0.0f)
+        return AlongY;
+    return Oblique;
 }

@@ -126,7 +126,7 @@ void ContactList::ResolveInterpenetration(float penetrationEpsilon, float correc
         Contact& chosen = contacts[static_cast<std::size_t>(best)];
         chosen.penetration = penetrations[static_cast<std::size_t>(best)];
         chosen.CorrectPenetration(correctionFraction, inverseMasses[static_cast<std::size_t>(best)]);
-        bodyIndex.ForNeighbours(best, chosen.movementA.IsNonZero(), chosen.movementB.IsNonZero(),
+        bodyIndex.ForNeighboursAlongNormal(best, chosen.movementA.IsNonZero(), chosen.movementB.IsNonZero(),
                                 [&](const BodyContactIndex::Neighbour& neighbour, bool ofA) {
                                     FollowCorrection(neighbour, ofA, best);
                                     penetrationRanking.Set(neighbour.contact, PenetrationKey(neighbour.contact));
