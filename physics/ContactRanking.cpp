@@ -69,18 +69,15 @@ constexpr std::size_t WideGroup = 32; // ordered keys are scanned in four vector
 // The greatest of `count` ordered keys (a positive multiple of the wide group), in four chains.
 __attribute__((target("avx512f"))) std::uint64_t GreatestOrdered(const std::uint64_t* keys, std::size_t count)
 {
-    __m512i greatest0 = _mm512_loadu_si512(keys);
-    __m512i greatest1 = _mm512_loadu_si512(keys + 8);
-    __m512i greatest2 = _mm512_loadu_si512(keys + 16);
-    __m512i greatest3 = _mm512_loadu_si512(keys + 24);
-    for (std::size_t i = WideGroup; i < count; i += WideGroup) {
-        greatest0 = _mm512_max_epu64(greatest0, _mm512_loadu_si512(keys + i));
-        greatest1 = _mm512_max_epu64(greatest1, _mm512_loadu_si512(keys + i + 8));
-        greatest2 = _mm512_max_epu64(greatest2, _mm512_loadu_si512(keys + i + 16));
-        greatest3 = _mm512_max_epu64(greatest3, _mm512_loadu_si512(keys + i + 24));
-    }
-    __m512i greatest =
-        _mm512_max_epu64(_mm512_max_epu64(greatest0, greatest1), _mm512_max_epu64(greatest2, greatest3));
+    constexpr std::size_t Lanes = 8;
+    constexpr std::size_t Chains = WideGroup / Lanes;
+    __m512i chain[Chains];
+    for (std::size_t c = 0; c < Chains; ++c)
+        chain[c] = _mm512_loadu_si512(keys + c * Lanes);
+    for (std::size_t i = WideGroup; i < count; i += WideGroup)
+        for (std::size_t c = 0; c < Chains; ++c)
+            chain[c] = _mm512_max_epu64(chain[c], _mm512_loadu_si512(keys + i + c * Lanes));
+    __m512i greatest = _mm512_max_epu64(_mm512_max_epu64(chain[0], chain[1]), _mm512_max_epu64(chain[2], chain[3]));
     // Halves, quarters and pairs folded onto the first lane.
     greatest = _mm512_max_epu64(greatest, _mm512_shuffle_i64x2(greatest, greatest, _MM_SHUFFLE(1, 0, 3, 2)));
     greatest = _mm512_max_epu64(greatest, _mm512_shuffle_i64x2(greatest, greatest, _MM_SHUFFLE(2, 3, 0, 1)));
