@@ -25,15 +25,24 @@ public:
     RigidBodyC* Body(int group) const { return groupBodies[static_cast<std::size_t>(group)]; }
     // The groups of the contact's body A and body B (the same for a body that meets itself).
     std::pair<int, int> Ends(int contact) const { return endGroups[static_cast<std::size_t>(contact)]; }
-    // Calls visit(neighbour, ofA) once for every contact that shares body A (when aMoved) or body B
-    // (when bMoved) with the given contact; ofA: the shared body is the given contact's body A.
+    // Which parts of a body's position or velocity a resolution step changed.
+    struct Moved {
+        bool x;
+        bool y;
+        bool Any() const { return x || y; }
+    };
+    // Calls visit(neighbour, ofA) once for every contact that shares a changed body with the given
+    // contact; ofA: the shared body is the given contact's body A. A contact whose normal lies along
+    // x is passed over where the body changed only along y, and the other way round: its value, a
+    // sum of products with the normal, stays exactly as it is.
     template <typename Visit>
-    void ForNeighbours(int contact, bool aMoved, bool bMoved, Visit visit) const;
-    // The same, passing over neighbours whose normal lies along the other axis than the given
-    // contact's: moving a body along the given contact's normal leaves their penetration exactly
-    // as it is (a sum of products with zero).
-    template <typename Visit>
-    void ForNeighboursAlongNormal(int contact, bool aMoved, bool bMoved, Visit visit) const;
+    void ForNeighbours(int contact, Moved a, Moved b, Visit visit) const;
+    // The parts a movement along the contact's normal changes.
+    Moved AlongNormal(int contact) const
+    {
+        const Axis axis = axes[static_cast<std::size_t>(contact)];
+        return {axis != AlongY, axis != AlongX};
+    }
 
 private:
     // A contact's normal: along x, along y, or neither.
@@ -42,12 +51,16 @@ private:
 
     // The group of the body's entries, a new one for a body not seen yet in this build.
     int GroupOf(RigidBodyC* body);
-    // visit(neighbour) for the group's contacts whose normal is of the axes from `first` to
-    // `last`, passing over those whose other body is in `skip`.
+    struct AxisRange {
+        Axis first;
+        Axis last;
+        bool Holds(Axis axis) const { return first <= axis && axis <= last; }
+    };
+    static AxisRange AxesChangedBy(Moved moved);
+    // visit(neighbour) for the group's contacts whose normal is in `axes`, passing over those whose
+    // other body is in `skip` and whose normal is in `skipAxes`.
     template <typename Visit>
-    void ForContactsOf(int group, int skip, Axis first, Axis last, Visit visit) const;
-    template <typename Visit>
-    void ForNeighboursOfAxes(int contact, bool aMoved, bool bMoved, Axis first, Axis last, Visit visit) const;
+    void ForContactsOf(int group, AxisRange axes, int skip, AxisRange skipAxes, Visit visit) const;
 
     std::vector<Neighbour> entries; // grouped by body, each group by axis, then in contact order
     std::uint64_t stamp = 0;        // this build's, on the bodies it numbered
@@ -61,42 +74,34 @@ private:
     std::vector<Axis> axes;                     // per contact
 };
 
+inline BodyContactIndex::AxisRange BodyContactIndex::AxesChangedBy(Moved moved)
+{
+    return {moved.x ? AlongX : Oblique, moved.y ? AlongY : Oblique};
+}
+
 template <typename Visit>
-void BodyContactIndex::ForContactsOf(int group, int skip, Axis first, Axis last, Visit visit) const
+void BodyContactIndex::ForContactsOf(int group, AxisRange axes, int skip, AxisRange skipAxes, Visit visit) const
 {
     const auto g = static_cast<std::size_t>(group);
-    const int begin = first == AlongX ? groupBegin[g] : groupAxisBegin[2 * g + first - 1];
-    const int end = last == AlongY ? groupBegin[g + 1] : groupAxisBegin[2 * g + last];
+    const int begin = axes.first == AlongX ? groupBegin[g] : groupAxisBegin[2 * g + axes.first - 1];
+    const int end = axes.last == AlongY ? groupBegin[g + 1] : groupAxisBegin[2 * g + axes.last];
     for (int i = begin; i < end; ++i) {
         const Neighbour& entry = entries[static_cast<std::size_t>(i)];
-        if (entry.other != skip)
+        if (entry.other != skip || !skipAxes.Holds(this->axes[static_cast<std::size_t>(entry.contact)]))
             visit(entry);
     }
 }
 
-// A contact that shares both bodies lies in both groups: the second pass skips it.
+// A contact that shares both bodies lies in both groups: the second pass skips it where the first
+// visited it.
 template <typename Visit>
-void BodyContactIndex::ForNeighboursOfAxes(int contact, bool aMoved, bool bMoved, Axis first, Axis last,
-                                           Visit visit) const
+void BodyContactIndex::ForNeighbours(int contact, Moved a, Moved b, Visit visit) const
 {
     const auto [groupA, groupB] = Ends(contact);
-    if (aMoved)
-        ForContactsOf(groupA, NoGroup, first, last, [&](const Neighbour& entry) { visit(entry, true); });
-    if (bMoved && groupB != groupA)
-        ForContactsOf(groupB, aMoved ? groupA : NoGroup, first, last,
+    const AxisRange axesA = AxesChangedBy(a);
+    if (a.Any())
+        ForContactsOf(groupA, axesA, NoGroup, axesA, [&](const Neighbour& entry) { visit(entry, true); });
+    if (b.Any() && groupB != groupA)
+        ForContactsOf(groupB, AxesChangedBy(b), a.Any() ? groupA : NoGroup, axesA,
                       [&](const Neighbour& entry) { visit(entry, false); });
-}
-
-template <typename Visit>
-void BodyContactIndex::ForNeighbours(int contact, bool aMoved, bool bMoved, Visit visit) const
-{
-    ForNeighboursOfAxes(contact, aMoved, bMoved, AlongX, AlongY, visit);
-}
-
-template <typename Visit>
-void BodyContactIndex::ForNeighboursAlongNormal(int contact, bool aMoved, bool bMoved, Visit visit) const
-{
-    const Axis axis = axes[static_cast<std::size_t>(contact)];
-    ForNeighboursOfAxes(contact, aMoved, bMoved, axis == AlongY ? Oblique : AlongX, axis == AlongX ? Oblique : AlongY,
-                        visit);
 }

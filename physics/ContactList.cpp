@@ -3,11 +3,23 @@
 #include "core/Model.h"
 #include "physics/RigidBodyC.h"
 
+#include <cmath>
 #include <limits>
 
 namespace {
+
 constexpr float Excluded = -std::numeric_limits<float>::infinity();
+
+// The parts of a velocity an impulse changed. One that is not finite counts as changing both: its
+// product with zero is not zero.
+BodyContactIndex::Moved Changed(const Vector2D& before, const Vector2D& after)
+{
+    if (!std::isfinite(after.x) || !std::isfinite(after.y))
+        return {true, true};
+    return {after.x != before.x, after.y != before.y};
 }
+
+} // namespace
 
 Contact* ContactList::Add()
 {
@@ -126,7 +138,11 @@ void ContactList::ResolveInterpenetration(float penetrationEpsilon, float correc
         Contact& chosen = contacts[static_cast<std::size_t>(best)];
         chosen.penetration = penetrations[static_cast<std::size_t>(best)];
         chosen.CorrectPenetration(correctionFraction, inverseMasses[static_cast<std::size_t>(best)]);
-        bodyIndex.ForNeighboursAlongNormal(best, chosen.movementA.IsNonZero(), chosen.movementB.IsNonZero(),
+        // A correction moves both bodies along the chosen normal only.
+        const BodyContactIndex::Moved along = bodyIndex.AlongNormal(best);
+        const BodyContactIndex::Moved still{false, false};
+        bodyIndex.ForNeighbours(best, chosen.movementA.IsNonZero() ? along : still,
+                                chosen.movementB.IsNonZero() ? along : still,
                                 [&](const BodyContactIndex::Neighbour& neighbour, bool ofA) {
                                     FollowCorrection(neighbour, ofA, best);
                                     penetrationRanking.Set(neighbour.contact, PenetrationKey(neighbour.contact));
@@ -174,7 +190,7 @@ void ContactList::ResolveVelocities()
         const Vector2D beforeB = velocityB;
         impulses[slot] = Contact::ApplyImpulse(normals[slot], impulseTerms[slot], inverseMasses[slot], velocityA,
                                                velocityB, separatingVelocities[slot]);
-        bodyIndex.ForNeighbours(best, velocityA != beforeA, velocityB != beforeB,
+        bodyIndex.ForNeighbours(best, Changed(beforeA, velocityA), Changed(beforeB, velocityB),
                                 [&](const BodyContactIndex::Neighbour& neighbour, bool) {
                                     velocityRanking.Set(neighbour.contact, ClosingKey(neighbour.contact));
                                 });

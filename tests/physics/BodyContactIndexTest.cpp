@@ -9,12 +9,14 @@
 
 namespace {
 
-// The contacts the index visits for the given contact, with the side that was shared.
-template <typename Walk>
-std::vector<std::pair<int, bool>> Visited(Walk walk)
+using Visits = std::vector<std::pair<int, bool>>; // contact, shared body is the given contact's A
+
+Visits Visited(const BodyContactIndex& index, int contact, BodyContactIndex::Moved a, BodyContactIndex::Moved b)
 {
-    std::vector<std::pair<int, bool>> visited;
-    walk([&](const BodyContactIndex::Neighbour& neighbour, bool ofA) { visited.push_back({neighbour.contact, ofA}); });
+    Visits visited;
+    index.ForNeighbours(contact, a, b, [&](const BodyContactIndex::Neighbour& neighbour, bool ofA) {
+        visited.push_back({neighbour.contact, ofA});
+    });
     std::sort(visited.begin(), visited.end());
     return visited;
 }
@@ -22,44 +24,44 @@ std::vector<std::pair<int, bool>> Visited(Walk walk)
 } // namespace
 
 // One body in the middle touches five others: contacts along x, along y and oblique, plus one
-// contact between two of the others; the middle contact's own two bodies both move.
-TEST(BodyContactIndex, NeighboursAlongTheNormalLeaveOutOnlyTheOtherAxis)
+// contact along x between two of the others. A neighbour is visited once for each change that can
+// alter it; one whose normal lies along the other axis than the change is passed over.
+TEST(BodyContactIndex, VisitsTheNeighboursAChangeCanAlter)
 {
     std::array<RigidBodyC, 6> bodies;
-    RigidBodyC* middle = &bodies[0];
     std::array<Contact, 6> contacts;
     const Vector2D normals[] = {{1.0f, 0.0f}, {0.0f, -1.0f}, {0.6f, 0.8f}, {-1.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 0.0f}};
     for (int i = 0; i < 5; ++i) {
-        contacts[i].bodyA = middle;
+        contacts[i].bodyA = &bodies[0];
         contacts[i].bodyB = &bodies[i + 1];
         contacts[i].normal = normals[i];
     }
-    contacts[5].bodyA = &bodies[1]; // shares body B of contact 0, along x
-    contacts[5].bodyB = &bodies[2];
+    contacts[5].bodyA = &bodies[1]; // shares body B of contact 0
+    contacts[5].bodyB = &bodies[2]; // and body B of contact 1
     contacts[5].normal = normals[5];
     BodyContactIndex index;
     index.Build(contacts.data(), 6);
 
+    const BodyContactIndex::Moved none{false, false};
+    const BodyContactIndex::Moved both{true, true};
+    const BodyContactIndex::Moved alongX{true, false};
+    const BodyContactIndex::Moved alongY{false, true};
     struct Case {
+        const char* name;
         int contact;
-        std::vector<std::pair<int, bool>> all;   // every neighbour
-        std::vector<std::pair<int, bool>> along; // those a movement along its normal can change
+        BodyContactIndex::Moved a;
+        BodyContactIndex::Moved b;
+        Visits expected;
     };
     const Case cases[] = {
-        // along x: the y contacts 1 and 4 are left out, the oblique one and contact 5 at body B stay
-        {0, {{0, true}, {1, true}, {2, true}, {3, true}, {4, true}, {5, false}},
-         {{0, true}, {2, true}, {3, true}, {5, false}}},
-        // along y: the x contacts 0 and 3 are left out, and contact 5 (along x) at body B
-        {1, {{0, true}, {1, true}, {2, true}, {3, true}, {4, true}, {5, false}}, {{1, true}, {2, true}, {4, true}}},
-        // oblique: nothing is left out
-        {2, {{0, true}, {1, true}, {2, true}, {3, true}, {4, true}}, {{0, true}, {1, true}, {2, true}, {3, true}, {4, true}}},
+        {"both parts of both bodies", 0, both, both, {{0, true}, {1, true}, {2, true}, {3, true}, {4, true}, {5, false}}},
+        {"x only: the y contacts are passed over", 0, alongX, alongX, {{0, true}, {2, true}, {3, true}, {5, false}}},
+        {"y only: the x contacts are passed over", 1, alongY, alongY, {{1, true}, {2, true}, {4, true}}},
+        {"body B only", 0, none, both, {{0, false}, {5, false}}},
+        {"nothing moved", 2, none, none, {}},
+        // The contact itself is along y: skipped at A (only x changed) it is visited at B.
+        {"a contact both ends share, missed at A", 1, alongX, alongY, {{0, true}, {1, false}, {2, true}, {3, true}}},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(Visited([&](auto visit) { index.ForNeighbours(c.contact, true, true, visit); }), c.all) << c.contact;
-        EXPECT_EQ(Visited([&](auto visit) { index.ForNeighboursAlongNormal(c.contact, true, true, visit); }), c.along)
-            << c.contact;
-    }
-    // Only the moved side's contacts are visited.
-    EXPECT_EQ(Visited([&](auto visit) { index.ForNeighboursAlongNormal(0, false, true, visit); }),
-              (std::vector<std::pair<int, bool>>{{0, false}, {5, false}}));
+    for (const Case& c : cases)
+        EXPECT_EQ(Visited(index, c.contact, c.a, c.b), c.expected) << c.name;
 }
