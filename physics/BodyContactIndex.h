@@ -57,10 +57,10 @@ private:
         bool Holds(Axis axis) const { return first <= axis && axis <= last; }
     };
     static AxisRange AxesChangedBy(Moved moved);
-    // visit(neighbour) for the group's contacts whose normal is in `axes`, passing over those whose
-    // other body is in `skip` and whose normal is in `skipAxes`.
+    // visit(neighbour) for the group's contacts whose normal is in `range`, passing over those whose
+    // other body is in `skip` and whose normal is in `skipRange`.
     template <typename Visit>
-    void ForContactsOf(int group, AxisRange axes, int skip, AxisRange skipAxes, Visit visit) const;
+    void ForContactsOf(int group, AxisRange range, int skip, AxisRange skipRange, Visit visit) const;
 
     std::vector<Neighbour> entries; // grouped by body, each group by axis, then in contact order
     std::uint64_t stamp = 0;        // this build's, on the bodies it numbered
@@ -80,14 +80,14 @@ inline BodyContactIndex::AxisRange BodyContactIndex::AxesChangedBy(Moved moved)
 }
 
 template <typename Visit>
-void BodyContactIndex::ForContactsOf(int group, AxisRange axes, int skip, AxisRange skipAxes, Visit visit) const
+void BodyContactIndex::ForContactsOf(int group, AxisRange range, int skip, AxisRange skipRange, Visit visit) const
 {
     const auto g = static_cast<std::size_t>(group);
-    const int begin = axes.first == AlongX ? groupBegin[g] : groupAxisBegin[2 * g + axes.first - 1];
-    const int end = axes.last == AlongY ? groupBegin[g + 1] : groupAxisBegin[2 * g + axes.last];
+    const int begin = range.first == AlongX ? groupBegin[g] : groupAxisBegin[2 * g + range.first - 1];
+    const int end = range.last == AlongY ? groupBegin[g + 1] : groupAxisBegin[2 * g + range.last];
     for (int i = begin; i < end; ++i) {
         const Neighbour& entry = entries[static_cast<std::size_t>(i)];
-        if (entry.other != skip || !skipAxes.Holds(this->axes[static_cast<std::size_t>(entry.contact)]))
+        if (entry.other != skip || !skipRange.Holds(axes[static_cast<std::size_t>(entry.contact)]))
             visit(entry);
     }
 }

@@ -73,7 +73,6 @@ private:
     friend class UPhysics; // keeps the world it belongs to up to date
     friend class BodyContactIndex; // numbers the bodies of a pool in place
 
-
     void Set_Position(Vector2D p) { SetPosition(p); }
 
     std::vector<Ray*> rays;
