@@ -33,11 +33,12 @@ TEST_F(RippleTest, EmissionPointMirrorsWithTheSprite)
 TEST_F(RippleTest, ColourAndRadiusMoveToTheirEndsOverTheDuration)
 {
     RippleC& ripple = Emitter(Vector2D(), "");
+    FinishLoads();
     ripple.Generate_Ripple(Vector2D());
     scene.host.deltaTime = 0.125f;
     DrawScene();
     EXPECT_COLOR(At(0.0f, 0.1f), Red);  // the ring at radius 0.1
-    EXPECT_COLOR(At(0.0f, 0.0f), Black);
+    EXPECT_COLOR(At(0.0f, 0.0f), White);  // the sprite beneath shows through the ring's middle
     DrawScene();
     const Ripple& half = Ripples().front();
     EXPECT_NEAR(half.Color.x, 0.5f, 1e-5f);
