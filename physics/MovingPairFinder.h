@@ -21,12 +21,17 @@ private:
         long long strip;
     };
 
-    void PairWithStrip(const Extent& first, std::size_t begin, std::size_t end, float tallest,
-                       const std::vector<char>& active);
+    // Adds the body's widened box unless the body is static or not finite.
+    void AddExtent(const std::vector<RigidBodyC*>& bodies, int body);
+    // Into strip and bottom order; the last step's order is usually nearly that order already.
+    void SortExtents();
+    void PairWithStrip(const Extent& first, std::size_t begin, std::size_t end, const std::vector<char>& active);
 
     void SortPairs();
 
     std::vector<Extent> extents;
+    std::vector<int> lastOrder; // the bodies of the last Find, in strip and bottom order
+    std::vector<char> placed;   // per body: its extent is added
     std::vector<std::pair<int, int>> pairs;
     std::vector<std::pair<int, int>> sorted;
     std::vector<int> firstBegin; // per body: where its pairs start while they are counted into place
