@@ -22,7 +22,7 @@ int BodyContactIndex::GroupOf(RigidBodyC* body)
         if (nullGroup < 0) {
             nullGroup = static_cast<int>(groupBodies.size());
             groupBodies.push_back(nullptr);
-            groupSize.push_back(0);
+            groupAxisFill.insert(groupAxisFill.end(), AxisCount, 0);
         }
         return nullGroup;
     }
@@ -30,7 +30,7 @@ int BodyContactIndex::GroupOf(RigidBodyC* body)
         body->indexStamp = stamp;
         body->indexGroup = static_cast<int>(groupBodies.size());
         groupBodies.push_back(body);
-        groupSize.push_back(0);
+        groupAxisFill.insert(groupAxisFill.end(), AxisCount, 0);
     }
     return body->indexGroup;
 }
@@ -41,43 +41,46 @@ void BodyContactIndex::Build(const Contact* contacts, int count)
     stamp = lastStamp.fetch_add(1, std::memory_order_relaxed) + 1;
     nullGroup = -1;
     groupBodies.clear();
-    groupSize.clear();
+    groupAxisFill.clear();
     endGroups.resize(contactCount);
+    axes.resize(contactCount);
     for (std::size_t i = 0; i < contactCount; ++i) {
+        const Axis axis = AxisOf(contacts[i]);
+        axes[i] = axis;
         const int groupA = GroupOf(contacts[i].bodyA);
-        ++groupSize[static_cast<std::size_t>(groupA)];
+        ++groupAxisFill[AxisCount * static_cast<std::size_t>(groupA) + axis];
         int groupB = groupA;
         if (contacts[i].bodyB != contacts[i].bodyA) { // a body listed twice may meet itself
             groupB = GroupOf(contacts[i].bodyB);
-            ++groupSize[static_cast<std::size_t>(groupB)];
+            ++groupAxisFill[AxisCount * static_cast<std::size_t>(groupB) + axis];
         }
         endGroups[i] = {groupA, groupB};
     }
+    // Counts become the places where each group's entries along each axis begin.
     const std::size_t groupCount = groupBodies.size();
     groupBegin.resize(groupCount + 1);
-    groupBegin[0] = 0;
-    for (std::size_t g = 0; g < groupCount; ++g)
-        groupBegin[g + 1] = groupBegin[g] + groupSize[g];
-    groupFill.assign(groupBegin.begin(), groupBegin.end() - 1);
     groupAxisBegin.resize(2 * groupCount);
-    axes.resize(contactCount);
-    for (std::size_t i = 0; i < contactCount; ++i)
-        axes[i] = AxisOf(contacts[i]);
-    entries.resize(static_cast<std::size_t>(groupBegin.back()));
-    for (const Axis axis : {AlongX, Oblique, AlongY}) {
-        if (axis != AlongX)
-            for (std::size_t g = 0; g < groupCount; ++g)
-                groupAxisBegin[2 * g + axis - 1] = groupFill[g];
-        for (std::size_t i = 0; i < contactCount; ++i) {
-            if (axes[i] != axis)
-                continue;
-            const auto [groupA, groupB] = endGroups[i];
-            const int contact = static_cast<int>(i);
-            entries[static_cast<std::size_t>(groupFill[static_cast<std::size_t>(groupA)]++)] = {contact, groupB, true};
-            if (groupB != groupA)
-                entries[static_cast<std::size_t>(groupFill[static_cast<std::size_t>(groupB)]++)] = {contact, groupA,
-                                                                                                   false};
+    int next = 0;
+    for (std::size_t g = 0; g < groupCount; ++g) {
+        groupBegin[g] = next;
+        for (std::size_t axis = 0; axis < AxisCount; ++axis) {
+            if (axis != AlongX)
+                groupAxisBegin[2 * g + axis - 1] = next;
+            const int size = groupAxisFill[AxisCount * g + axis];
+            groupAxisFill[AxisCount * g + axis] = next;
+            next += size;
         }
+    }
+    groupBegin[groupCount] = next;
+    entries.resize(static_cast<std::size_t>(next));
+    for (std::size_t i = 0; i < contactCount; ++i) {
+        const auto [groupA, groupB] = endGroups[i];
+        const int contact = static_cast<int>(i);
+        entries[static_cast<std::size_t>(groupAxisFill[AxisCount * static_cast<std::size_t>(groupA) + axes[i]]++)] = {
+            contact, groupB, true};
+        if (groupB != groupA)
+            entries[static_cast<std::size_t>(
+                groupAxisFill[AxisCount * static_cast<std::size_t>(groupB) + axes[i]]++)] = {contact, groupA, false};
     }
 }
 

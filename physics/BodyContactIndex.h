@@ -47,6 +47,7 @@ public:
 private:
     // A contact's normal: along x, along y, or neither.
     enum Axis : unsigned char { AlongX, Oblique, AlongY };
+    static constexpr std::size_t AxisCount = 3;
     static Axis AxisOf(const Contact& contact);
 
     // The group of the body's entries, a new one for a body not seen yet in this build.
@@ -66,10 +67,9 @@ private:
     std::uint64_t stamp = 0;        // this build's, on the bodies it numbered
     int nullGroup = -1;             // the group of the null body in this build, if any
     std::vector<RigidBodyC*> groupBodies;
-    std::vector<int> groupSize;
-    std::vector<int> groupBegin;    // one more than there are groups
+    std::vector<int> groupAxisFill;  // per group and axis: its entries' count, then where the next goes
+    std::vector<int> groupBegin;     // one more than there are groups
     std::vector<int> groupAxisBegin; // per group and axis from Oblique on: where its entries begin
-    std::vector<int> groupFill;
     std::vector<std::pair<int, int>> endGroups; // per contact: the groups of body A and body B
     std::vector<Axis> axes;                     // per contact
 };
