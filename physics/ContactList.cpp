@@ -60,19 +60,8 @@ void ContactList::Resolve(float dt, float penetrationEpsilon, float correctionFr
 {
     const auto contactCount = static_cast<std::size_t>(count);
     bodyIndex.Build(contacts.data(), count);
-    resolvable.resize(contactCount);
-    inverseMasses.resize(contactCount);
-    normals.resize(contactCount);
-    penetrations.resize(contactCount);
-    for (std::size_t i = 0; i < contactCount; ++i) {
-        const Contact& contact = contacts[i];
-        resolvable[i] = contact.IsResolvable();
-        if (resolvable[i])
-            inverseMasses[i] = contact.GetInverseMasses();
-        normals[i] = contact.normal;
-        penetrations[i] = contact.penetration;
-    }
-    KeepVelocityInputs(dt);
+    KeepGroupInputs();
+    KeepContactInputs(dt);
     const auto penetrationPass = [&] {
         ResolveInterpenetration(penetrationEpsilon, correctionFraction);
         for (std::size_t i = 0; i < contactCount; ++i)
@@ -150,25 +139,47 @@ void ContactList::ResolveInterpenetration(float penetrationEpsilon, float correc
     }
 }
 
-// The bodies' velocities are kept per group of the index, and each contact's impulse terms per
-// contact, while the velocity pass runs.
-void ContactList::KeepVelocityInputs(float dt)
+// While the passes run, the bodies' velocities, inverse masses and whether they block are kept
+// per group of the index.
+void ContactList::KeepGroupInputs()
 {
     const auto groupCount = static_cast<std::size_t>(bodyIndex.GroupCount());
     velocities.resize(groupCount);
+    groupInverseMasses.resize(groupCount);
+    groupBlocking.resize(groupCount);
     for (std::size_t g = 0; g < groupCount; ++g) {
         const RigidBodyC* body = bodyIndex.Body(static_cast<int>(g));
         velocities[g] = body != nullptr ? body->Velocity : Vector2D();
+        groupInverseMasses[g] = body != nullptr ? body->GetInverseMass() : 0.0f;
+        groupBlocking[g] = body != nullptr && body->Blocking;
     }
+}
+
+// What Contact::IsResolvable and Contact::GetInverseMasses give, from the groups' copies.
+void ContactList::KeepContactInputs(float dt)
+{
     const auto contactCount = static_cast<std::size_t>(count);
+    resolvable.resize(contactCount);
+    inverseMasses.resize(contactCount);
+    normals.resize(contactCount);
+    penetrations.resize(contactCount);
     impulseTerms.resize(contactCount);
     separatingVelocities.resize(contactCount);
     impulses.resize(contactCount);
     for (std::size_t i = 0; i < contactCount; ++i) {
-        if (resolvable[i])
-            impulseTerms[i] = contacts[i].GetImpulseTerms(dt);
-        separatingVelocities[i] = contacts[i].separatingVelocity;
-        impulses[i] = contacts[i].impulse;
+        const Contact& contact = contacts[i];
+        const auto [groupA, groupB] = bodyIndex.Ends(static_cast<int>(i));
+        const auto a = static_cast<std::size_t>(groupA);
+        const auto b = static_cast<std::size_t>(groupB);
+        resolvable[i] = groupBlocking[a] && groupBlocking[b] && groupInverseMasses[a] + groupInverseMasses[b] > 0.0f;
+        if (resolvable[i]) {
+            inverseMasses[i] = {groupInverseMasses[a], groupInverseMasses[b]};
+            impulseTerms[i] = contact.GetImpulseTerms(dt);
+        }
+        normals[i] = contact.normal;
+        penetrations[i] = contact.penetration;
+        separatingVelocities[i] = contact.separatingVelocity;
+        impulses[i] = contact.impulse;
     }
 }
 

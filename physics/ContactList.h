@@ -7,6 +7,7 @@
 #include "physics/SecondThread.h"
 
 #include <array>
+#include <vector>
 
 // A fixed pool of contacts, filled by the narrow phase each step and resolved one worst contact
 // at a time: first the penetrations, then the velocities.
@@ -39,7 +40,8 @@ private:
     void ResolveInterpenetration(float penetrationEpsilon, float correctionFraction);
     // Reads only the pass's own copies, so that it can run beside the penetrations' pass.
     void ResolveVelocities();
-    void KeepVelocityInputs(float dt);
+    void KeepGroupInputs();
+    void KeepContactInputs(float dt);
     void WriteVelocityResults();
     float PenetrationKey(int index) const;
     float ClosingKey(int index);
@@ -56,6 +58,8 @@ private:
     CacheLineVector<Vector2D> normals;     // per contact
     CacheLineVector<float> penetrations;   // per contact
     CacheLineVector<Vector2D> velocities;  // per body group of the index
+    std::vector<float> groupInverseMasses; // per body group, fixed while a pool is resolved
+    std::vector<char> groupBlocking;       // per body group, as fixed
     CacheLineVector<Contact::ImpulseTerms> impulseTerms; // per resolvable contact, as fixed
     CacheLineVector<float> separatingVelocities; // per contact, written back at the end
     CacheLineVector<float> impulses;             // per contact, written back at the end
