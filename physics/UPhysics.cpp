@@ -181,7 +181,8 @@ void UPhysics::LeaveStep(const RigidBodyC& body)
 
 void UPhysics::Rejoin(const RigidBodyC& body) { departed.erase(&body); }
 
-bool UPhysics::Departed(const RigidBodyC* body) const { return departed.count(body) != 0; }
+// Hashing is left out in the usual step, where no body leaves.
+bool UPhysics::Departed(const RigidBodyC* body) const { return !departed.empty() && departed.count(body) != 0; }
 
 void UPhysics::ForgetDepartures()
 {
