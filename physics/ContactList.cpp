@@ -56,16 +56,15 @@ void ContactList::Clear()
     overflowed = false;
 }
 
-void ContactList::Resolve(float dt, float penetrationEpsilon, float correctionFraction, SecondThread* second)
+void ContactList::Resolve(float dt, float penetrationEpsilon, float correctionFraction, SecondThread* second,
+                          ContactList* penetrationsBeside)
 {
-    const auto contactCount = static_cast<std::size_t>(count);
-    bodyIndex.Build(contacts.data(), count);
-    KeepGroupInputs();
-    KeepContactInputs(dt);
+    KeepInputs(dt);
+    KeepVelocities();
     const auto penetrationPass = [&] {
-        ResolveInterpenetration(penetrationEpsilon, correctionFraction);
-        for (std::size_t i = 0; i < contactCount; ++i)
-            contacts[i].penetration = penetrations[i];
+        ResolvePenetrationsOnly(penetrationEpsilon, correctionFraction);
+        if (penetrationsBeside != nullptr)
+            penetrationsBeside->ResolvePenetrationsFirst(dt, penetrationEpsilon, correctionFraction);
     };
     const auto velocityPass = [&] { ResolveVelocities(); };
     if (second != nullptr && count >= SideBySideFrom) {
@@ -75,6 +74,33 @@ void ContactList::Resolve(float dt, float penetrationEpsilon, float correctionFr
         velocityPass();
     }
     WriteVelocityResults();
+}
+
+void ContactList::ResolvePenetrationsFirst(float dt, float penetrationEpsilon, float correctionFraction)
+{
+    KeepInputs(dt);
+    ResolvePenetrationsOnly(penetrationEpsilon, correctionFraction);
+}
+
+void ContactList::ResolveVelocitiesAfter()
+{
+    KeepVelocities();
+    ResolveVelocities();
+    WriteVelocityResults();
+}
+
+void ContactList::KeepInputs(float dt)
+{
+    bodyIndex.Build(contacts.data(), count);
+    KeepGroupInputs();
+    KeepContactInputs(dt);
+}
+
+void ContactList::ResolvePenetrationsOnly(float penetrationEpsilon, float correctionFraction)
+{
+    ResolveInterpenetration(penetrationEpsilon, correctionFraction);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)
+        contacts[i].penetration = penetrations[i];
 }
 
 inline float ContactList::PenetrationKey(int index) const
@@ -139,19 +165,28 @@ void ContactList::ResolveInterpenetration(float penetrationEpsilon, float correc
     }
 }
 
-// While the passes run, the bodies' velocities, inverse masses and whether they block are kept
-// per group of the index.
+// While the passes run, the bodies' inverse masses and whether they block are kept per group of
+// the index.
 void ContactList::KeepGroupInputs()
 {
     const auto groupCount = static_cast<std::size_t>(bodyIndex.GroupCount());
-    velocities.resize(groupCount);
     groupInverseMasses.resize(groupCount);
     groupBlocking.resize(groupCount);
     for (std::size_t g = 0; g < groupCount; ++g) {
         const RigidBodyC* body = bodyIndex.Body(static_cast<int>(g));
-        velocities[g] = body != nullptr ? body->Velocity : Vector2D();
         groupInverseMasses[g] = body != nullptr ? body->GetInverseMass() : 0.0f;
         groupBlocking[g] = body != nullptr && body->Blocking;
+    }
+}
+
+// The velocity pass works on a copy of the bodies' velocities per group.
+void ContactList::KeepVelocities()
+{
+    const auto groupCount = static_cast<std::size_t>(bodyIndex.GroupCount());
+    velocities.resize(groupCount);
+    for (std::size_t g = 0; g < groupCount; ++g) {
+        const RigidBodyC* body = bodyIndex.Body(static_cast<int>(g));
+        velocities[g] = body != nullptr ? body->Velocity : Vector2D();
     }
 }
 

@@ -25,8 +25,15 @@ public:
     // Empties the pool and forgets a refusal.
     void Clear();
     // The penetrations and the velocities are resolved apart (neither pass reads what the other
-    // changes): given a second thread, a large pool's two passes run side by side.
-    void Resolve(float dt, float penetrationEpsilon, float correctionFraction, SecondThread* second = nullptr);
+    // changes): given a second thread, a large pool's two passes run side by side. The penetrations
+    // of `penetrationsBeside`, a pool resolved after this one, are resolved on the caller's thread
+    // after this pool's own: its velocities are left to ResolveVelocitiesAfter.
+    void Resolve(float dt, float penetrationEpsilon, float correctionFraction, SecondThread* second = nullptr,
+                 ContactList* penetrationsBeside = nullptr);
+    // Resolve in two halves, for a pool whose penetrations are resolved beside another pool's
+    // velocities; ResolveVelocitiesAfter then takes the bodies' velocities as that pool left them.
+    void ResolvePenetrationsFirst(float dt, float penetrationEpsilon, float correctionFraction);
+    void ResolveVelocitiesAfter();
     // Pools of fewer contacts resolve both passes on the caller's thread.
     static constexpr int SideBySideFrom = 64;
 
@@ -37,10 +44,14 @@ public:
     bool Overflowed() const { return overflowed; }
 
 private:
+    void KeepInputs(float dt);
     void ResolveInterpenetration(float penetrationEpsilon, float correctionFraction);
+    // The penetration pass and the write-back of its penetrations.
+    void ResolvePenetrationsOnly(float penetrationEpsilon, float correctionFraction);
     // Reads only the pass's own copies, so that it can run beside the penetrations' pass.
     void ResolveVelocities();
     void KeepGroupInputs();
+    void KeepVelocities();
     void KeepContactInputs(float dt);
     void WriteVelocityResults();
     float PenetrationKey(int index) const;

@@ -332,8 +332,10 @@ void UPhysics::Step(float dt)
     staticContacts.Clear();
     Collide(dt);
     ReportContactOverflow();
-    movingContacts.Resolve(dt, PenetrationEpsilon, correctionFraction, &resolveThread);
-    staticContacts.Resolve(dt, PenetrationEpsilon, correctionFraction, &resolveThread);
+    // The static pool's penetrations follow the moving pool's on this thread while the moving
+    // pool's velocities may still be resolved on the second.
+    movingContacts.Resolve(dt, PenetrationEpsilon, correctionFraction, &resolveThread, &staticContacts);
+    staticContacts.ResolveVelocitiesAfter();
     FinishStep();
     ForgetDepartures();
 }

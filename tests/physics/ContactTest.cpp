@@ -143,12 +143,14 @@ TEST(NarrowPhaseTable, CoincidentCirclesPushAlongX)
 namespace {
 
 // A grid of falling boxes packed a little into one another, a few moving sideways: several
-// hundred contacts, each box in contact with up to eight others.
+// hundred contacts, each box in contact with up to eight others. The bottom row also sinks into a
+// static floor, whose contacts make a second pool.
 struct PackedGrid {
     static constexpr int Side = 12;
     PhysicsTestScene scene;
     std::vector<RigidBodyC*> boxes;
     ContactList pool;
+    ContactList floorPool;
 
     PackedGrid()
     {
@@ -164,10 +166,14 @@ struct PackedGrid {
             }
         for (RigidBodyC* box : boxes)
             box->Integrate(UPhysics::FixedStep, 100.0f); // the accelerations the resting rule reads
+        RigidBodyC& floor = scene.Add({Side * 0.45f, -0.96f}, Vector2D(1.0f, 1.0f), 0.0f);
+        floor.SetHitboxSize(Side * 1.0f, 1.0f);
         const NarrowPhaseTable narrowPhase;
-        for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t i = 0; i < boxes.size(); ++i) {
             for (size_t j = i + 1; j < boxes.size(); ++j)
                 narrowPhase.Collide(*boxes[i], *boxes[j], pool);
+            narrowPhase.Collide(*boxes[i], floor, floorPool);
+        }
     }
 };
 
@@ -179,16 +185,20 @@ bool SameBits(const T& a, const T& b)
 
 } // namespace
 
-// The passes run side by side on a large pool: nothing may come out differently from one thread.
+// The passes run side by side on a large pool, and a second pool's penetrations run beside the
+// first pool's velocities: nothing may come out differently from one pool after the other on one thread.
 TEST(ContactList, TwoThreadsResolveExactlyAsOne)
 {
     auto alone = std::make_unique<PackedGrid>();
     auto beside = std::make_unique<PackedGrid>();
     ASSERT_GE(beside->pool.Count(), 2 * ContactList::SideBySideFrom);
+    ASSERT_GE(beside->floorPool.Count(), PackedGrid::Side);
     SecondThread second;
     for (int step = 0; step < 3; ++step) {
         alone->pool.Resolve(UPhysics::FixedStep, 0.0002f, 0.8f);
-        beside->pool.Resolve(UPhysics::FixedStep, 0.0002f, 0.8f, &second);
+        alone->floorPool.Resolve(UPhysics::FixedStep, 0.0002f, 0.8f);
+        beside->pool.Resolve(UPhysics::FixedStep, 0.0002f, 0.8f, &second, &beside->floorPool);
+        beside->floorPool.ResolveVelocitiesAfter();
     }
     int moved = 0;
     for (size_t i = 0; i < alone->boxes.size(); ++i) {
@@ -199,12 +209,14 @@ TEST(ContactList, TwoThreadsResolveExactlyAsOne)
         moved += a.Position.y != static_cast<float>(i / PackedGrid::Side) * 0.93f;
     }
     EXPECT_GT(moved, PackedGrid::Side); // the pool did resolve something
-    for (int i = 0; i < alone->pool.Count(); ++i) {
-        const Contact& a = alone->pool[i];
-        const Contact& b = beside->pool[i];
-        EXPECT_TRUE(SameBits(a.penetration, b.penetration) && SameBits(a.separatingVelocity, b.separatingVelocity) &&
-                    SameBits(a.impulse, b.impulse) && SameBits(a.movementA, b.movementA) &&
-                    SameBits(a.movementB, b.movementB))
-            << "contact " << i;
-    }
+    for (const auto pools : {std::make_pair(&alone->pool, &beside->pool),
+                             std::make_pair(&alone->floorPool, &beside->floorPool)})
+        for (int i = 0; i < pools.first->Count(); ++i) {
+            const Contact& a = (*pools.first)[i];
+            const Contact& b = (*pools.second)[i];
+            EXPECT_TRUE(SameBits(a.penetration, b.penetration) && SameBits(a.separatingVelocity, b.separatingVelocity) &&
+                        SameBits(a.impulse, b.impulse) && SameBits(a.movementA, b.movementA) &&
+                        SameBits(a.movementB, b.movementB))
+                << "contact " << i;
+        }
 }
