@@ -76,11 +76,12 @@ void BodyContactIndex::Build(const Contact* contacts, int count)
     for (std::size_t i = 0; i < contactCount; ++i) {
         const auto [groupA, groupB] = endGroups[i];
         const int contact = static_cast<int>(i);
-        entries[static_cast<std::size_t>(groupAxisFill[AxisCount * static_cast<std::size_t>(groupA) + axes[i]]++)] = {
-            contact, groupB, true};
+        const Axis axis = axes[i];
+        entries[static_cast<std::size_t>(groupAxisFill[AxisCount * static_cast<std::size_t>(groupA) + axis]++)] = {
+            contact, groupB, true, axis};
         if (groupB != groupA)
-            entries[static_cast<std::size_t>(
-                groupAxisFill[AxisCount * static_cast<std::size_t>(groupB) + axes[i]]++)] = {contact, groupA, false};
+            entries[static_cast<std::size_t>(groupAxisFill[AxisCount * static_cast<std::size_t>(groupB) + axis]++)] = {
+                contact, groupA, false, axis};
     }
 }
 

@@ -11,6 +11,10 @@ struct Contact;
 // For each body of a pool (a group), the contacts that involve it, so that a change to one body
 // touches only its own contacts.
 class BodyContactIndex {
+    // A contact's normal: along x, along y, or neither.
+    enum Axis : unsigned char { AlongX, Oblique, AlongY };
+    static constexpr std::size_t AxisCount = 3;
+
 public:
     static constexpr int NoGroup = -1;
 
@@ -18,6 +22,7 @@ public:
         int contact;
         int other; // the group of the contact's other body
         bool atA;  // the group's body is the contact's body A
+        Axis axis; // of the contact's normal
     };
 
     void Build(const Contact* contacts, int count);
@@ -45,9 +50,6 @@ public:
     }
 
 private:
-    // A contact's normal: along x, along y, or neither.
-    enum Axis : unsigned char { AlongX, Oblique, AlongY };
-    static constexpr std::size_t AxisCount = 3;
     static Axis AxisOf(const Contact& contact);
 
     // The group of the body's entries, a new one for a body not seen yet in this build.
@@ -87,7 +89,7 @@ void BodyContactIndex::ForContactsOf(int group, AxisRange range, int skip, AxisR
     const int end = range.last == AlongY ? groupBegin[g + 1] : groupAxisBegin[2 * g + range.last];
     for (int i = begin; i < end; ++i) {
         const Neighbour& entry = entries[static_cast<std::size_t>(i)];
-        if (entry.other != skip || !skipRange.Holds(axes[static_cast<std::size_t>(entry.contact)]))
+        if (entry.other != skip || !skipRange.Holds(entry.axis))
             visit(entry);
     }
 }

@@ -122,12 +122,11 @@ inline float ContactList::ClosingKey(int index)
 
 // A neighbour that shares just one body with the chosen contact follows that body's movement; one
 // that shares both (the chosen contact itself among them) or meets itself takes the whole rule.
-inline void ContactList::FollowCorrection(const BodyContactIndex::Neighbour& neighbour, bool ofA, int chosen)
+inline void ContactList::FollowCorrection(const BodyContactIndex::Neighbour& neighbour, bool ofA, const Contact& mover,
+                                          std::pair<int, int> moverGroups)
 {
     const auto slot = static_cast<std::size_t>(neighbour.contact);
-    const auto [groupA, groupB] = bodyIndex.Ends(chosen);
-    const Contact& mover = contacts[static_cast<std::size_t>(chosen)];
-    if (neighbour.other == groupA || neighbour.other == groupB) {
+    if (neighbour.other == moverGroups.first || neighbour.other == moverGroups.second) {
         Contact& contact = contacts[slot];
         contact.penetration = penetrations[slot];
         contact.FollowCorrection(mover);
@@ -156,10 +155,11 @@ void ContactList::ResolveInterpenetration(float penetrationEpsilon, float correc
         // A correction moves both bodies along the chosen normal only.
         const BodyContactIndex::Moved along = bodyIndex.AlongNormal(best);
         const BodyContactIndex::Moved still{false, false};
+        const std::pair<int, int> chosenGroups = bodyIndex.Ends(best);
         bodyIndex.ForNeighbours(best, chosen.movementA.IsNonZero() ? along : still,
                                 chosen.movementB.IsNonZero() ? along : still,
                                 [&](const BodyContactIndex::Neighbour& neighbour, bool ofA) {
-                                    FollowCorrection(neighbour, ofA, best);
+                                    FollowCorrection(neighbour, ofA, chosen, chosenGroups);
                                     penetrationRanking.Set(neighbour.contact, PenetrationKey(neighbour.contact));
                                 });
     }

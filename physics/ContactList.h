@@ -7,6 +7,7 @@
 #include "physics/SecondThread.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 // A fixed pool of contacts, filled by the narrow phase each step and resolved one worst contact
@@ -57,7 +58,8 @@ private:
     float PenetrationKey(int index) const;
     float ClosingKey(int index);
     // Brings a neighbour's penetration up to date after the chosen contact moved its bodies.
-    void FollowCorrection(const BodyContactIndex::Neighbour& neighbour, bool ofA, int chosen);
+    void FollowCorrection(const BodyContactIndex::Neighbour& neighbour, bool ofA, const Contact& mover,
+                          std::pair<int, int> moverGroups);
 
     std::array<Contact, Capacity> contacts;
     int count = 0;
