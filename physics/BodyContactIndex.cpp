@@ -58,20 +58,17 @@ void BodyContactIndex::Build(const Contact* contacts, int count)
     }
     // Counts become the places where each group's entries along each axis begin.
     const std::size_t groupCount = groupBodies.size();
-    groupBegin.resize(groupCount + 1);
-    groupAxisBegin.resize(2 * groupCount);
+    groupBounds.resize((AxisCount + 1) * groupCount);
     int next = 0;
     for (std::size_t g = 0; g < groupCount; ++g) {
-        groupBegin[g] = next;
         for (std::size_t axis = 0; axis < AxisCount; ++axis) {
-            if (axis != AlongX)
-                groupAxisBegin[2 * g + axis - 1] = next;
+            groupBounds[(AxisCount + 1) * g + axis] = next;
             const int size = groupAxisFill[AxisCount * g + axis];
             groupAxisFill[AxisCount * g + axis] = next;
             next += size;
         }
+        groupBounds[(AxisCount + 1) * g + AxisCount] = next;
     }
-    groupBegin[groupCount] = next;
     entries.resize(static_cast<std::size_t>(next));
     for (std::size_t i = 0; i < contactCount; ++i) {
         const auto [groupA, groupB] = endGroups[i];

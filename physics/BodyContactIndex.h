@@ -70,8 +70,8 @@ private:
     int nullGroup = -1;             // the group of the null body in this build, if any
     std::vector<RigidBodyC*> groupBodies;
     std::vector<int> groupAxisFill;  // per group and axis: its entries' count, then where the next goes
-    std::vector<int> groupBegin;     // one more than there are groups
-    std::vector<int> groupAxisBegin; // per group and axis from Oblique on: where its entries begin
+    // Per group, where its entries along each axis begin and where its last ones end.
+    std::vector<int> groupBounds; // AxisCount + 1 per group
     std::vector<std::pair<int, int>> endGroups; // per contact: the groups of body A and body B
     std::vector<Axis> axes;                     // per contact
 };
@@ -84,9 +84,9 @@ inline BodyContactIndex::AxisRange BodyContactIndex::AxesChangedBy(Moved moved)
 template <typename Visit>
 void BodyContactIndex::ForContactsOf(int group, AxisRange range, int skip, AxisRange skipRange, Visit visit) const
 {
-    const auto g = static_cast<std::size_t>(group);
-    const int begin = range.first == AlongX ? groupBegin[g] : groupAxisBegin[2 * g + range.first - 1];
-    const int end = range.last == AlongY ? groupBegin[g + 1] : groupAxisBegin[2 * g + range.last];
+    const int* bounds = &groupBounds[(AxisCount + 1) * static_cast<std::size_t>(group)];
+    const int begin = bounds[range.first];
+    const int end = bounds[range.last + 1];
     for (int i = begin; i < end; ++i) {
         const Neighbour& entry = entries[static_cast<std::size_t>(i)];
         if (entry.other != skip || !skipRange.Holds(entry.axis))
