@@ -66,18 +66,23 @@ constexpr std::size_t WideGroup = 32; // ordered keys are scanned in four vector
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-// The greatest of `count` ordered keys (a positive multiple of the wide group), in four chains.
+// The greatest of `count` ordered keys (a positive multiple of the wide group), in four chains
+// kept in registers.
 __attribute__((target("avx512f"))) std::uint64_t GreatestOrdered(const std::uint64_t* keys, std::size_t count)
 {
     constexpr std::size_t Lanes = 8;
-    constexpr std::size_t Chains = WideGroup / Lanes;
-    __m512i chain[Chains];
-    for (std::size_t c = 0; c < Chains; ++c)
-        chain[c] = _mm512_loadu_si512(keys + c * Lanes);
-    for (std::size_t i = WideGroup; i < count; i += WideGroup)
-        for (std::size_t c = 0; c < Chains; ++c)
-            chain[c] = _mm512_max_epu64(chain[c], _mm512_loadu_si512(keys + i + c * Lanes));
-    __m512i greatest = _mm512_max_epu64(_mm512_max_epu64(chain[0], chain[1]), _mm512_max_epu64(chain[2], chain[3]));
+    static_assert(WideGroup == 4 * Lanes, "one vector per chain and group");
+    __m512i chain0 = _mm512_loadu_si512(keys);
+    __m512i chain1 = _mm512_loadu_si512(keys + Lanes);
+    __m512i chain2 = _mm512_loadu_si512(keys + 2 * Lanes);
+    __m512i chain3 = _mm512_loadu_si512(keys + 3 * Lanes);
+    for (std::size_t i = WideGroup; i < count; i += WideGroup) {
+        chain0 = _mm512_max_epu64(chain0, _mm512_loadu_si512(keys + i));
+        chain1 = _mm512_max_epu64(chain1, _mm512_loadu_si512(keys + i + Lanes));
+        chain2 = _mm512_max_epu64(chain2, _mm512_loadu_si512(keys + i + 2 * Lanes));
+        chain3 = _mm512_max_epu64(chain3, _mm512_loadu_si512(keys + i + 3 * Lanes));
+    }
+    __m512i greatest = _mm512_max_epu64(_mm512_max_epu64(chain0, chain1), _mm512_max_epu64(chain2, chain3));
     // Halves, quarters and pairs folded onto the first lane.
     greatest = _mm512_max_epu64(greatest, _mm512_shuffle_i64x2(greatest, greatest, _MM_SHUFFLE(1, 0, 3, 2)));
     greatest = _mm512_max_epu64(greatest, _mm512_shuffle_i64x2(greatest, greatest, _MM_SHUFFLE(2, 3, 0, 1)));
