@@ -22,7 +22,6 @@ int BodyContactIndex::GroupOf(RigidBodyC* body)
         if (nullGroup < 0) {
             nullGroup = static_cast<int>(groupBodies.size());
             groupBodies.push_back(nullptr);
-            groupAxisFill.insert(groupAxisFill.end(), AxisCount, 0);
         }
         return nullGroup;
     }
@@ -30,7 +29,6 @@ int BodyContactIndex::GroupOf(RigidBodyC* body)
         body->indexStamp = stamp;
         body->indexGroup = static_cast<int>(groupBodies.size());
         groupBodies.push_back(body);
-        groupAxisFill.insert(groupAxisFill.end(), AxisCount, 0);
     }
     return body->indexGroup;
 }
@@ -41,7 +39,8 @@ void BodyContactIndex::Build(const Contact* contacts, int count)
     stamp = lastStamp.fetch_add(1, std::memory_order_relaxed) + 1;
     nullGroup = -1;
     groupBodies.clear();
-    groupAxisFill.clear();
+    // Room for the most groups a build can make: two bodies per contact and the null body.
+    groupAxisFill.assign(AxisCount * (2 * contactCount + 1), 0);
     endGroups.resize(contactCount);
     axes.resize(contactCount);
     for (std::size_t i = 0; i < contactCount; ++i) {
