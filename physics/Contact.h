@@ -60,6 +60,14 @@ struct Contact {
     }
     // The change of the penetration when the body at end A (atA) or end B moves by `movement`.
     static float FollowMovement(float penetration, const Vector2D& movement, const Vector2D& normal, bool atA);
+    // The movements of the two bodies that take away the share of the penetration.
+    static void Correction(const Vector2D& normal, float penetration, float correctionFraction,
+                           InverseMasses inverseMasses, Vector2D& movementA, Vector2D& movementB);
+    // FollowCorrection's rule, given which of this contact's ends is which of the chosen contact's
+    // bodies (an end without a body is neither) and the chosen contact's movements.
+    static float FollowEnds(float penetration, const Vector2D& normal, bool aIsChosenA, bool aIsChosenB,
+                            bool bIsChosenA, bool bIsChosenB, const Vector2D& chosenMovementA,
+                            const Vector2D& chosenMovementB);
 };
 
 inline float Contact::SeparatingVelocity(const Vector2D& velocityA, const Vector2D& velocityB)
@@ -76,21 +84,31 @@ inline float Contact::FollowMovement(float penetration, const Vector2D& movement
     return atA ? closer : further;
 }
 
-inline void Contact::FollowCorrection(const Contact& chosen)
+inline float Contact::FollowEnds(float penetration, const Vector2D& normal, bool aIsChosenA, bool aIsChosenB,
+                                bool bIsChosenA, bool bIsChosenB, const Vector2D& chosenMovementA,
+                                const Vector2D& chosenMovementB)
 {
-    if (bodyA == chosen.bodyA)
-        penetration = FollowMovement(penetration, chosen.movementA, normal, true);
-    else if (bodyA == chosen.bodyB)
-        penetration = FollowMovement(penetration, chosen.movementB, normal, true);
-    if (bodyB == nullptr)
-        return;
-    if (bodyB == chosen.bodyA)
-        penetration = FollowMovement(penetration, chosen.movementA, normal, false);
-    else if (bodyB == chosen.bodyB)
-        penetration = FollowMovement(penetration, chosen.movementB, normal, false);
+    if (aIsChosenA)
+        penetration = FollowMovement(penetration, chosenMovementA, normal, true);
+    else if (aIsChosenB)
+        penetration = FollowMovement(penetration, chosenMovementB, normal, true);
+    if (bIsChosenA)
+        penetration = FollowMovement(penetration, chosenMovementA, normal, false);
+    else if (bIsChosenB)
+        penetration = FollowMovement(penetration, chosenMovementB, normal, false);
+    return penetration;
 }
 
-inline void Contact::CorrectPenetration(float correctionFraction, InverseMasses inverseMasses)
+inline void Contact::FollowCorrection(const Contact& chosen)
+{
+    const bool hasB = bodyB != nullptr;
+    penetration = FollowEnds(penetration, normal, bodyA == chosen.bodyA, bodyA == chosen.bodyB,
+                             hasB && bodyB == chosen.bodyA, hasB && bodyB == chosen.bodyB, chosen.movementA,
+                             chosen.movementB);
+}
+
+inline void Contact::Correction(const Vector2D& normal, float penetration, float correctionFraction,
+                                InverseMasses inverseMasses, Vector2D& movementA, Vector2D& movementB)
 {
     const float inverseMassA = inverseMasses.a;
     const float inverseMassB = inverseMasses.b;
@@ -98,6 +116,11 @@ inline void Contact::CorrectPenetration(float correctionFraction, InverseMasses 
     const Vector2D move = normal * k * correctionFraction;
     movementA = move * inverseMassA;
     movementB = move * -inverseMassB;
+}
+
+inline void Contact::CorrectPenetration(float correctionFraction, InverseMasses inverseMasses)
+{
+    Correction(normal, penetration, correctionFraction, inverseMasses, movementA, movementB);
     bodyA->Position += movementA;
     bodyB->Position += movementB;
 }

@@ -98,9 +98,28 @@ void ContactList::KeepInputs(float dt)
 
 void ContactList::ResolvePenetrationsOnly(float penetrationEpsilon, float correctionFraction)
 {
+    const auto contactCount = static_cast<std::size_t>(count);
+    const auto groupCount = static_cast<std::size_t>(bodyIndex.GroupCount());
+    positions.resize(groupCount);
+    for (std::size_t g = 0; g < groupCount; ++g) {
+        const RigidBodyC* body = bodyIndex.Body(static_cast<int>(g));
+        positions[g] = body != nullptr ? body->Position : Vector2D();
+    }
+    movementsA.resize(contactCount);
+    movementsB.resize(contactCount);
+    for (std::size_t i = 0; i < contactCount; ++i) {
+        movementsA[i] = contacts[i].movementA;
+        movementsB[i] = contacts[i].movementB;
+    }
     ResolveInterpenetration(penetrationEpsilon, correctionFraction);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)
+    for (std::size_t i = 0; i < contactCount; ++i) {
         contacts[i].penetration = penetrations[i];
+        contacts[i].movementA = movementsA[i];
+        contacts[i].movementB = movementsB[i];
+    }
+    for (std::size_t g = 0; g < groupCount; ++g)
+        if (RigidBodyC* body = bodyIndex.Body(static_cast<int>(g)))
+            body->Position = positions[g];
 }
 
 inline float ContactList::PenetrationKey(int index) const
@@ -122,19 +141,21 @@ inline float ContactList::ClosingKey(int index)
 
 // A neighbour that shares just one body with the chosen contact follows that body's movement; one
 // that shares both (the chosen contact itself among them) or meets itself takes the whole rule.
-inline void ContactList::FollowCorrection(const BodyContactIndex::Neighbour& neighbour, bool ofA, const Contact& mover,
-                                          std::pair<int, int> moverGroups)
+inline void ContactList::FollowCorrection(const BodyContactIndex::Neighbour& neighbour, bool ofA, int chosen,
+                                          std::pair<int, int> chosenGroups)
 {
     const auto slot = static_cast<std::size_t>(neighbour.contact);
-    if (neighbour.other == moverGroups.first || neighbour.other == moverGroups.second) {
-        Contact& contact = contacts[slot];
-        contact.penetration = penetrations[slot];
-        contact.FollowCorrection(mover);
-        penetrations[slot] = contact.penetration;
+    const auto moved = static_cast<std::size_t>(chosen);
+    const auto [groupA, groupB] = chosenGroups;
+    if (neighbour.other == groupA || neighbour.other == groupB) {
+        // Groups are bodies: the null body's group is neither of a resolvable contact's.
+        const auto [endA, endB] = bodyIndex.Ends(neighbour.contact);
+        penetrations[slot] = Contact::FollowEnds(penetrations[slot], normals[slot], endA == groupA, endA == groupB,
+                                                 endB == groupA, endB == groupB, movementsA[moved], movementsB[moved]);
         return;
     }
-    penetrations[slot] =
-        Contact::FollowMovement(penetrations[slot], ofA ? mover.movementA : mover.movementB, normals[slot], neighbour.atA);
+    penetrations[slot] = Contact::FollowMovement(penetrations[slot], ofA ? movementsA[moved] : movementsB[moved],
+                                                 normals[slot], neighbour.atA);
 }
 
 // Only the chosen contact's two bodies move, so only their contacts change: each pass keeps the
@@ -149,17 +170,20 @@ void ContactList::ResolveInterpenetration(float penetrationEpsilon, float correc
         const int best = penetrationRanking.Best();
         if (best < 0 || !(penetrationRanking.Key(best) > penetrationEpsilon))
             return;
-        Contact& chosen = contacts[static_cast<std::size_t>(best)];
-        chosen.penetration = penetrations[static_cast<std::size_t>(best)];
-        chosen.CorrectPenetration(correctionFraction, inverseMasses[static_cast<std::size_t>(best)]);
+        const auto slot = static_cast<std::size_t>(best);
+        Vector2D& movementA = movementsA[slot];
+        Vector2D& movementB = movementsB[slot];
+        Contact::Correction(normals[slot], penetrations[slot], correctionFraction, inverseMasses[slot], movementA,
+                            movementB);
+        const std::pair<int, int> chosenGroups = bodyIndex.Ends(best);
+        positions[static_cast<std::size_t>(chosenGroups.first)] += movementA;
+        positions[static_cast<std::size_t>(chosenGroups.second)] += movementB;
         // A correction moves both bodies along the chosen normal only.
         const BodyContactIndex::Moved along = bodyIndex.AlongNormal(best);
         const BodyContactIndex::Moved still{false, false};
-        const std::pair<int, int> chosenGroups = bodyIndex.Ends(best);
-        bodyIndex.ForNeighbours(best, chosen.movementA.IsNonZero() ? along : still,
-                                chosen.movementB.IsNonZero() ? along : still,
+        bodyIndex.ForNeighbours(best, movementA.IsNonZero() ? along : still, movementB.IsNonZero() ? along : still,
                                 [&](const BodyContactIndex::Neighbour& neighbour, bool ofA) {
-                                    FollowCorrection(neighbour, ofA, chosen, chosenGroups);
+                                    FollowCorrection(neighbour, ofA, best, chosenGroups);
                                     penetrationRanking.Set(neighbour.contact, PenetrationKey(neighbour.contact));
                                 });
     }

@@ -58,8 +58,8 @@ private:
     float PenetrationKey(int index) const;
     float ClosingKey(int index);
     // Brings a neighbour's penetration up to date after the chosen contact moved its bodies.
-    void FollowCorrection(const BodyContactIndex::Neighbour& neighbour, bool ofA, const Contact& mover,
-                          std::pair<int, int> moverGroups);
+    void FollowCorrection(const BodyContactIndex::Neighbour& neighbour, bool ofA, int chosen,
+                          std::pair<int, int> chosenGroups);
 
     std::array<Contact, Capacity> contacts;
     int count = 0;
@@ -70,6 +70,9 @@ private:
     CacheLineVector<Contact::InverseMasses> inverseMasses; // per resolvable contact, as fixed
     CacheLineVector<Vector2D> normals;     // per contact
     CacheLineVector<float> penetrations;   // per contact
+    CacheLineVector<Vector2D> positions;   // per body group, while the penetration pass runs
+    CacheLineVector<Vector2D> movementsA;  // per contact, while the penetration pass runs
+    CacheLineVector<Vector2D> movementsB;
     CacheLineVector<Vector2D> velocities;  // per body group of the index
     std::vector<float> groupInverseMasses; // per body group, fixed while a pool is resolved
     std::vector<char> groupBlocking;       // per body group, as fixed
