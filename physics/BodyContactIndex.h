@@ -42,6 +42,11 @@ public:
     // sum of products with the normal, stays exactly as it is.
     template <typename Visit>
     void ForNeighbours(int contact, Moved a, Moved b, Visit visit) const;
+    // Calls visit(neighbour, changed) for every contact of the given contact's bodies, where
+    // `changed` tells whether ForNeighbours visits it; a contact that shares both bodies comes
+    // twice. Without jumps that depend on the axes, for a visit that may be repeated.
+    template <typename Visit>
+    void ForEveryNeighbour(int contact, Moved a, Moved b, Visit visit) const;
     // The parts a movement along the contact's normal changes.
     Moved AlongNormal(int contact) const
     {
@@ -60,6 +65,11 @@ private:
         bool Holds(Axis axis) const { return first <= axis && axis <= last; }
     };
     static AxisRange AxesChangedBy(Moved moved);
+    // A bit for a change along x, one for a change along y.
+    static unsigned ChangeBits(Moved moved) { return unsigned{moved.x} | unsigned{moved.y} << 1; }
+    // The change bits that alter a contact along the axis: x for along x, y for along y, either
+    // for an oblique one.
+    static unsigned BitsThatAlter(Axis axis) { return 0x231u >> (4 * axis) & 0xfu; }
     // visit(neighbour) for the group's contacts whose normal is in `range`, passing over those whose
     // other body is in `skip` and whose normal is in `skipRange`.
     template <typename Visit>
@@ -106,4 +116,20 @@ void BodyContactIndex::ForNeighbours(int contact, Moved a, Moved b, Visit visit)
     if (b.Any() && groupB != groupA)
         ForContactsOf(groupB, AxesChangedBy(b), a.Any() ? groupA : NoGroup, axesA,
                       [&](const Neighbour& entry) { visit(entry, false); });
+}
+
+template <typename Visit>
+void BodyContactIndex::ForEveryNeighbour(int contact, Moved a, Moved b, Visit visit) const
+{
+    const auto [groupA, groupB] = Ends(contact);
+    const auto walk = [&](int group, unsigned changes) {
+        const int* bounds = &groupBounds[(AxisCount + 1) * static_cast<std::size_t>(group)];
+        for (int i = bounds[0]; i < bounds[AxisCount]; ++i) {
+            const Neighbour& entry = entries[static_cast<std::size_t>(i)];
+            visit(entry, (changes & BitsThatAlter(entry.axis)) != 0);
+        }
+    };
+    walk(groupA, ChangeBits(a));
+    if (groupB != groupA)
+        walk(groupB, ChangeBits(b));
 }

@@ -139,6 +139,19 @@ inline float ContactList::ClosingKey(int index)
     return -separatingVelocities[slot];
 }
 
+// The neighbour's separating velocity and key from the velocities as they are now, or as they were
+// where `changed` is false; without jumps on it.
+inline void ContactList::FollowImpulse(int index, bool changed)
+{
+    const auto slot = static_cast<std::size_t>(index);
+    const auto [groupA, groupB] = bodyIndex.Ends(index);
+    const float separating = Contact::SeparatingVelocity(velocities[static_cast<std::size_t>(groupA)],
+                                                         velocities[static_cast<std::size_t>(groupB)], normals[slot]);
+    const bool update = changed && resolvable[slot];
+    separatingVelocities[slot] = update ? separating : separatingVelocities[slot];
+    velocityRanking.Set(index, update ? -separating : velocityRanking.Key(index));
+}
+
 // A neighbour that shares just one body with the chosen contact follows that body's movement; one
 // that shares both (the chosen contact itself among them) or meets itself takes the whole rule.
 inline void ContactList::FollowCorrection(const BodyContactIndex::Neighbour& neighbour, bool ofA, int chosen,
@@ -260,10 +273,11 @@ void ContactList::ResolveVelocities()
         const Vector2D beforeB = velocityB;
         impulses[slot] = Contact::ApplyImpulse(normals[slot], impulseTerms[slot], inverseMasses[slot], velocityA,
                                                velocityB, separatingVelocities[slot]);
-        bodyIndex.ForNeighbours(best, Changed(beforeA, velocityA), Changed(beforeB, velocityB),
-                                [&](const BodyContactIndex::Neighbour& neighbour, bool) {
-                                    velocityRanking.Set(neighbour.contact, ClosingKey(neighbour.contact));
-                                });
+        // A contact the impulse cannot alter keeps its key and separating velocity as they are.
+        bodyIndex.ForEveryNeighbour(best, Changed(beforeA, velocityA), Changed(beforeB, velocityB),
+                                    [&](const BodyContactIndex::Neighbour& neighbour, bool changed) {
+                                        FollowImpulse(neighbour.contact, changed);
+                                    });
     }
 }
 

@@ -57,6 +57,7 @@ private:
     void WriteVelocityResults();
     float PenetrationKey(int index) const;
     float ClosingKey(int index);
+    void FollowImpulse(int index, bool changed);
     // Brings a neighbour's penetration up to date after the chosen contact moved its bodies.
     void FollowCorrection(const BodyContactIndex::Neighbour& neighbour, bool ofA, int chosen,
                           std::pair<int, int> chosenGroups);

@@ -21,6 +21,24 @@ Visits Visited(const BodyContactIndex& index, int contact, BodyContactIndex::Mov
     return visited;
 }
 
+// ForEveryNeighbour's contacts marked changed, each once, and all the contacts it passed.
+std::pair<std::vector<int>, std::vector<int>> EveryNeighbour(const BodyContactIndex& index, int contact,
+                                                             BodyContactIndex::Moved a, BodyContactIndex::Moved b)
+{
+    std::vector<int> changed;
+    std::vector<int> passed;
+    index.ForEveryNeighbour(contact, a, b, [&](const BodyContactIndex::Neighbour& neighbour, bool alters) {
+        passed.push_back(neighbour.contact);
+        if (alters)
+            changed.push_back(neighbour.contact);
+    });
+    for (auto* list : {&changed, &passed}) {
+        std::sort(list->begin(), list->end());
+        list->erase(std::unique(list->begin(), list->end()), list->end());
+    }
+    return {changed, passed};
+}
+
 } // namespace
 
 // One body in the middle touches five others: contacts along x, along y and oblique, plus one
@@ -62,6 +80,21 @@ TEST(BodyContactIndex, VisitsTheNeighboursAChangeCanAlter)
         // The contact itself is along y: skipped at A (only x changed) it is visited at B.
         {"a contact both ends share, missed at A", 1, alongX, alongY, {{0, true}, {1, false}, {2, true}, {3, true}}},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(Visited(index, c.contact, c.a, c.b), c.expected) << c.name;
+        // The walk without jumps marks exactly the contacts ForNeighbours visits, and passes every
+        // contact of the two bodies.
+        std::vector<int> expectedChanged;
+        for (const auto& [contact, ofA] : c.expected)
+            expectedChanged.push_back(contact);
+        expectedChanged.erase(std::unique(expectedChanged.begin(), expectedChanged.end()), expectedChanged.end());
+        const auto [changed, passed] = EveryNeighbour(index, c.contact, c.a, c.b);
+        EXPECT_EQ(changed, expectedChanged) << c.name;
+        std::vector<int> ofBodies;
+        for (int i = 0; i < 6; ++i)
+            if (contacts[i].bodyA == contacts[c.contact].bodyA || contacts[i].bodyA == contacts[c.contact].bodyB ||
+                contacts[i].bodyB == contacts[c.contact].bodyA || contacts[i].bodyB == contacts[c.contact].bodyB)
+                ofBodies.push_back(i);
+        EXPECT_EQ(passed, ofBodies) << c.name;
+    }
 }
