@@ -42,9 +42,9 @@ public:
     // sum of products with the normal, stays exactly as it is.
     template <typename Visit>
     void ForNeighbours(int contact, Moved a, Moved b, Visit visit) const;
-    // Calls visit(neighbour, changed) for every contact of the given contact's bodies, where
-    // `changed` tells whether ForNeighbours visits it; a contact that shares both bodies comes
-    // twice. Without jumps that depend on the axes, for a visit that may be repeated.
+    // Calls visit(neighbour, ofA, changed) for every contact of the given contact's changed bodies,
+    // where `changed` is true exactly for the visits ForNeighbours makes (a contact that shares both
+    // bodies may come twice, changed at most once). Without jumps that depend on the axes.
     template <typename Visit>
     void ForEveryNeighbour(int contact, Moved a, Moved b, Visit visit) const;
     // The parts a movement along the contact's normal changes.
@@ -122,14 +122,23 @@ template <typename Visit>
 void BodyContactIndex::ForEveryNeighbour(int contact, Moved a, Moved b, Visit visit) const
 {
     const auto [groupA, groupB] = Ends(contact);
-    const auto walk = [&](int group, unsigned changes) {
-        const int* bounds = &groupBounds[(AxisCount + 1) * static_cast<std::size_t>(group)];
-        for (int i = bounds[0]; i < bounds[AxisCount]; ++i) {
+    const unsigned changesA = ChangeBits(a);
+    const unsigned changesB = ChangeBits(b);
+    if (changesA != 0) {
+        const int* boundsA = &groupBounds[(AxisCount + 1) * static_cast<std::size_t>(groupA)];
+        for (int i = boundsA[0]; i < boundsA[AxisCount]; ++i) {
             const Neighbour& entry = entries[static_cast<std::size_t>(i)];
-            visit(entry, (changes & BitsThatAlter(entry.axis)) != 0);
+            visit(entry, true, (changesA & BitsThatAlter(entry.axis)) != 0);
         }
-    };
-    walk(groupA, ChangeBits(a));
-    if (groupB != groupA)
-        walk(groupB, ChangeBits(b));
+    }
+    if (changesB == 0 || groupB == groupA)
+        return;
+    // A contact of both bodies changed at A is not changed again at B.
+    const int* boundsB = &groupBounds[(AxisCount + 1) * static_cast<std::size_t>(groupB)];
+    for (int i = boundsB[0]; i < boundsB[AxisCount]; ++i) {
+        const Neighbour& entry = entries[static_cast<std::size_t>(i)];
+        const unsigned alters = BitsThatAlter(entry.axis);
+        const bool changedAtA = entry.other == groupA && (changesA & alters) != 0;
+        visit(entry, false, (changesB & alters) != 0 && !changedAtA);
+    }
 }

@@ -275,7 +275,7 @@ void ContactList::ResolveVelocities()
                                                velocityB, separatingVelocities[slot]);
         // A contact the impulse cannot alter keeps its key and separating velocity as they are.
         bodyIndex.ForEveryNeighbour(best, Changed(beforeA, velocityA), Changed(beforeB, velocityB),
-                                    [&](const BodyContactIndex::Neighbour& neighbour, bool changed) {
+                                    [&](const BodyContactIndex::Neighbour& neighbour, bool, bool changed) {
                                         FollowImpulse(neighbour.contact, changed);
                                     });
     }

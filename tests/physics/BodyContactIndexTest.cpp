@@ -21,21 +21,20 @@ Visits Visited(const BodyContactIndex& index, int contact, BodyContactIndex::Mov
     return visited;
 }
 
-// ForEveryNeighbour's contacts marked changed, each once, and all the contacts it passed.
-std::pair<std::vector<int>, std::vector<int>> EveryNeighbour(const BodyContactIndex& index, int contact,
-                                                             BodyContactIndex::Moved a, BodyContactIndex::Moved b)
+// ForEveryNeighbour's visits marked changed, and every contact it passed, each once.
+std::pair<Visits, std::vector<int>> EveryNeighbour(const BodyContactIndex& index, int contact, BodyContactIndex::Moved a,
+                                                   BodyContactIndex::Moved b)
 {
-    std::vector<int> changed;
+    Visits changed;
     std::vector<int> passed;
-    index.ForEveryNeighbour(contact, a, b, [&](const BodyContactIndex::Neighbour& neighbour, bool alters) {
+    index.ForEveryNeighbour(contact, a, b, [&](const BodyContactIndex::Neighbour& neighbour, bool ofA, bool alters) {
         passed.push_back(neighbour.contact);
         if (alters)
-            changed.push_back(neighbour.contact);
+            changed.push_back({neighbour.contact, ofA});
     });
-    for (auto* list : {&changed, &passed}) {
-        std::sort(list->begin(), list->end());
-        list->erase(std::unique(list->begin(), list->end()), list->end());
-    }
+    std::sort(changed.begin(), changed.end());
+    std::sort(passed.begin(), passed.end());
+    passed.erase(std::unique(passed.begin(), passed.end()), passed.end());
     return {changed, passed};
 }
 
@@ -82,19 +81,19 @@ TEST(BodyContactIndex, VisitsTheNeighboursAChangeCanAlter)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Visited(index, c.contact, c.a, c.b), c.expected) << c.name;
-        // The walk without jumps marks exactly the contacts ForNeighbours visits, and passes every
-        // contact of the two bodies.
-        std::vector<int> expectedChanged;
-        for (const auto& [contact, ofA] : c.expected)
-            expectedChanged.push_back(contact);
-        expectedChanged.erase(std::unique(expectedChanged.begin(), expectedChanged.end()), expectedChanged.end());
+        // The walk without jumps marks exactly the visits ForNeighbours makes, and passes every
+        // contact of the bodies that changed.
         const auto [changed, passed] = EveryNeighbour(index, c.contact, c.a, c.b);
-        EXPECT_EQ(changed, expectedChanged) << c.name;
+        EXPECT_EQ(changed, c.expected) << c.name;
         std::vector<int> ofBodies;
+        const RigidBodyC* changedA = c.a.Any() ? contacts[c.contact].bodyA : nullptr;
+        const RigidBodyC* changedB = c.b.Any() ? contacts[c.contact].bodyB : nullptr;
         for (int i = 0; i < 6; ++i)
-            if (contacts[i].bodyA == contacts[c.contact].bodyA || contacts[i].bodyA == contacts[c.contact].bodyB ||
-                contacts[i].bodyB == contacts[c.contact].bodyA || contacts[i].bodyB == contacts[c.contact].bodyB)
-                ofBodies.push_back(i);
+            for (const RigidBodyC* end : {contacts[i].bodyA, contacts[i].bodyB})
+                if (end == changedA || end == changedB) {
+                    ofBodies.push_back(i);
+                    break;
+                }
         EXPECT_EQ(passed, ofBodies) << c.name;
     }
 }
