@@ -4,6 +4,5 @@
 
 bool Contact::IsResolvable() const
 {
-    return bodyA != nullptr && bodyB != nullptr && bodyA->Blocking && bodyB->Blocking &&
-           bodyA->GetInverseMass() + bodyB->GetInverseMass() > 0.0f;
+    return bodyA != nullptr && bodyB != nullptr && IsResolvable(bodyA->Blocking, bodyB->Blocking, GetInverseMasses());
 }

@@ -34,6 +34,11 @@ struct Contact {
 
     // Both bodies block and at least one of them can be moved: only such contacts are resolved.
     bool IsResolvable() const;
+    // The same rule for two bodies given by whether they block and their inverse masses.
+    static bool IsResolvable(bool blocksA, bool blocksB, InverseMasses inverseMasses)
+    {
+        return blocksA && blocksB && inverseMasses.a + inverseMasses.b > 0.0f;
+    }
     // Of the two bodies as their masses are now (a resolver may keep them while no mass changes).
     InverseMasses GetInverseMasses() const { return {bodyA->GetInverseMass(), bodyB->GetInverseMass()}; }
     // (velocity A - velocity B) . normal, cached; also of velocities a resolver keeps for the bodies.

@@ -133,10 +133,16 @@ inline float ContactList::ClosingKey(int index)
     const auto slot = static_cast<std::size_t>(index);
     if (!resolvable[slot])
         return Excluded;
-    const auto [groupA, groupB] = bodyIndex.Ends(index);
-    separatingVelocities[slot] = Contact::SeparatingVelocity(velocities[static_cast<std::size_t>(groupA)],
-                                                             velocities[static_cast<std::size_t>(groupB)], normals[slot]);
+    separatingVelocities[slot] = SeparatingVelocityNow(index);
     return -separatingVelocities[slot];
+}
+
+inline float ContactList::SeparatingVelocityNow(int index) const
+{
+    const auto [groupA, groupB] = bodyIndex.Ends(index);
+    return Contact::SeparatingVelocity(velocities[static_cast<std::size_t>(groupA)],
+                                       velocities[static_cast<std::size_t>(groupB)],
+                                       normals[static_cast<std::size_t>(index)]);
 }
 
 // The neighbour's separating velocity and key from the velocities as they are now, or as they were
@@ -144,9 +150,7 @@ inline float ContactList::ClosingKey(int index)
 inline void ContactList::FollowImpulse(int index, bool changed)
 {
     const auto slot = static_cast<std::size_t>(index);
-    const auto [groupA, groupB] = bodyIndex.Ends(index);
-    const float separating = Contact::SeparatingVelocity(velocities[static_cast<std::size_t>(groupA)],
-                                                         velocities[static_cast<std::size_t>(groupB)], normals[slot]);
+    const float separating = SeparatingVelocityNow(index);
     const bool update = changed && resolvable[slot];
     separatingVelocities[slot] = update ? separating : separatingVelocities[slot];
     velocityRanking.Set(index, update ? -separating : velocityRanking.Key(index));
@@ -243,9 +247,10 @@ void ContactList::KeepContactInputs(float dt)
         const auto [groupA, groupB] = bodyIndex.Ends(static_cast<int>(i));
         const auto a = static_cast<std::size_t>(groupA);
         const auto b = static_cast<std::size_t>(groupB);
-        resolvable[i] = groupBlocking[a] && groupBlocking[b] && groupInverseMasses[a] + groupInverseMasses[b] > 0.0f;
+        const Contact::InverseMasses masses{groupInverseMasses[a], groupInverseMasses[b]};
+        resolvable[i] = Contact::IsResolvable(groupBlocking[a], groupBlocking[b], masses);
         if (resolvable[i]) {
-            inverseMasses[i] = {groupInverseMasses[a], groupInverseMasses[b]};
+            inverseMasses[i] = masses;
             impulseTerms[i] = contact.GetImpulseTerms(dt);
         }
         normals[i] = contact.normal;

@@ -57,6 +57,8 @@ private:
     void WriteVelocityResults();
     float PenetrationKey(int index) const;
     float ClosingKey(int index);
+    // The contact's separating velocity from the velocity pass's copies.
+    float SeparatingVelocityNow(int index) const;
     void FollowImpulse(int index, bool changed);
     // Brings a neighbour's penetration up to date after the chosen contact moved its bodies.
     void FollowCorrection(const BodyContactIndex::Neighbour& neighbour, bool ofA, int chosen,
