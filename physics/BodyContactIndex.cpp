@@ -74,10 +74,10 @@ void BodyContactIndex::Build(const Contact* contacts, int count)
         const int contact = static_cast<int>(i);
         const Axis axis = axes[i];
         entries[static_cast<std::size_t>(groupAxisFill[AxisCount * static_cast<std::size_t>(groupA) + axis]++)] = {
-            contact, groupB, true, axis};
+            contact, groupB, true, axis, contacts[i].normal};
         if (groupB != groupA)
             entries[static_cast<std::size_t>(groupAxisFill[AxisCount * static_cast<std::size_t>(groupB) + axis]++)] = {
-                contact, groupA, false, axis};
+                contact, groupA, false, axis, contacts[i].normal};
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Vector2D.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -23,6 +25,7 @@ public:
         int other; // the group of the contact's other body
         bool atA;  // the group's body is the contact's body A
         Axis axis; // of the contact's normal
+        Vector2D normal; // the contact's
     };
 
     void Build(const Contact* contacts, int count);
@@ -138,7 +141,7 @@ void BodyContactIndex::ForEveryNeighbour(int contact, Moved a, Moved b, Visit vi
     for (int i = boundsB[0]; i < boundsB[AxisCount]; ++i) {
         const Neighbour& entry = entries[static_cast<std::size_t>(i)];
         const unsigned alters = BitsThatAlter(entry.axis);
-        const bool changedAtA = entry.other == groupA && (changesA & alters) != 0;
-        visit(entry, false, (changesB & alters) != 0 && !changedAtA);
+        const bool changedAtA = (entry.other == groupA) & ((changesA & alters) != 0);
+        visit(entry, false, ((changesB & alters) != 0) & !changedAtA);
     }
 }

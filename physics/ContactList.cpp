@@ -147,10 +147,14 @@ inline float ContactList::SeparatingVelocityNow(int index) const
 
 // The neighbour's separating velocity and key from the velocities as they are now, or as they were
 // where `changed` is false; without jumps on it.
-inline void ContactList::FollowImpulse(int index, bool changed)
+inline void ContactList::FollowImpulse(const BodyContactIndex::Neighbour& neighbour, int group, bool changed)
 {
+    const int index = neighbour.contact;
     const auto slot = static_cast<std::size_t>(index);
-    const float separating = SeparatingVelocityNow(index);
+    const Vector2D& own = velocities[static_cast<std::size_t>(group)];
+    const Vector2D& other = velocities[static_cast<std::size_t>(neighbour.other)];
+    const float separating = Contact::SeparatingVelocity(neighbour.atA ? own : other, neighbour.atA ? other : own,
+                                                         neighbour.normal);
     const bool update = changed && resolvable[slot];
     separatingVelocities[slot] = update ? separating : separatingVelocities[slot];
     velocityRanking.Set(index, update ? -separating : velocityRanking.Key(index));
@@ -158,21 +162,21 @@ inline void ContactList::FollowImpulse(int index, bool changed)
 
 // A neighbour that shares just one body with the chosen contact follows that body's movement; one
 // that shares both (the chosen contact itself among them) or meets itself takes the whole rule.
-inline void ContactList::FollowCorrection(const BodyContactIndex::Neighbour& neighbour, bool ofA, int chosen,
-                                          std::pair<int, int> chosenGroups)
+inline void ContactList::FollowCorrection(const BodyContactIndex::Neighbour& neighbour, bool ofA,
+                                          std::pair<int, int> chosenGroups, const Vector2D& movementA,
+                                          const Vector2D& movementB)
 {
     const auto slot = static_cast<std::size_t>(neighbour.contact);
-    const auto moved = static_cast<std::size_t>(chosen);
     const auto [groupA, groupB] = chosenGroups;
     if (neighbour.other == groupA || neighbour.other == groupB) {
         // Groups are bodies: the null body's group is neither of a resolvable contact's.
         const auto [endA, endB] = bodyIndex.Ends(neighbour.contact);
-        penetrations[slot] = Contact::FollowEnds(penetrations[slot], normals[slot], endA == groupA, endA == groupB,
-                                                 endB == groupA, endB == groupB, movementsA[moved], movementsB[moved]);
+        penetrations[slot] = Contact::FollowEnds(penetrations[slot], neighbour.normal, endA == groupA, endA == groupB,
+                                                 endB == groupA, endB == groupB, movementA, movementB);
         return;
     }
-    penetrations[slot] = Contact::FollowMovement(penetrations[slot], ofA ? movementsA[moved] : movementsB[moved],
-                                                 normals[slot], neighbour.atA);
+    penetrations[slot] =
+        Contact::FollowMovement(penetrations[slot], ofA ? movementA : movementB, neighbour.normal, neighbour.atA);
 }
 
 // Only the chosen contact's two bodies move, so only their contacts change: each pass keeps the
@@ -188,10 +192,12 @@ void ContactList::ResolveInterpenetration(float penetrationEpsilon, float correc
         if (best < 0 || !(penetrationRanking.Key(best) > penetrationEpsilon))
             return;
         const auto slot = static_cast<std::size_t>(best);
-        Vector2D& movementA = movementsA[slot];
-        Vector2D& movementB = movementsB[slot];
+        Vector2D movementA;
+        Vector2D movementB;
         Contact::Correction(normals[slot], penetrations[slot], correctionFraction, inverseMasses[slot], movementA,
                             movementB);
+        movementsA[slot] = movementA;
+        movementsB[slot] = movementB;
         const std::pair<int, int> chosenGroups = bodyIndex.Ends(best);
         positions[static_cast<std::size_t>(chosenGroups.first)] += movementA;
         positions[static_cast<std::size_t>(chosenGroups.second)] += movementB;
@@ -200,7 +206,7 @@ void ContactList::ResolveInterpenetration(float penetrationEpsilon, float correc
         const BodyContactIndex::Moved still{false, false};
         bodyIndex.ForNeighbours(best, movementA.IsNonZero() ? along : still, movementB.IsNonZero() ? along : still,
                                 [&](const BodyContactIndex::Neighbour& neighbour, bool ofA) {
-                                    FollowCorrection(neighbour, ofA, best, chosenGroups);
+                                    FollowCorrection(neighbour, ofA, chosenGroups, movementA, movementB);
                                     penetrationRanking.Set(neighbour.contact, PenetrationKey(neighbour.contact));
                                 });
     }
@@ -272,16 +278,28 @@ void ContactList::ResolveVelocities()
             break;
         const auto slot = static_cast<std::size_t>(best);
         const auto [groupA, groupB] = bodyIndex.Ends(best);
-        Vector2D& velocityA = velocities[static_cast<std::size_t>(groupA)];
-        Vector2D& velocityB = velocities[static_cast<std::size_t>(groupB)];
-        const Vector2D beforeA = velocityA;
-        const Vector2D beforeB = velocityB;
-        impulses[slot] = Contact::ApplyImpulse(normals[slot], impulseTerms[slot], inverseMasses[slot], velocityA,
-                                               velocityB, separatingVelocities[slot]);
+        Vector2D& keptA = velocities[static_cast<std::size_t>(groupA)];
+        Vector2D& keptB = velocities[static_cast<std::size_t>(groupB)];
+        const Vector2D beforeA = keptA;
+        const Vector2D beforeB = keptB;
+        // Two bodies' velocities change in registers; a body that meets itself takes both changes.
+        Vector2D velocityA = beforeA;
+        Vector2D velocityB = beforeB;
+        if (groupA != groupB) {
+            impulses[slot] = Contact::ApplyImpulse(normals[slot], impulseTerms[slot], inverseMasses[slot], velocityA,
+                                                   velocityB, separatingVelocities[slot]);
+            keptA = velocityA;
+            keptB = velocityB;
+        } else {
+            impulses[slot] = Contact::ApplyImpulse(normals[slot], impulseTerms[slot], inverseMasses[slot], keptA,
+                                                   keptA, separatingVelocities[slot]);
+            velocityA = keptA;
+            velocityB = keptA;
+        }
         // A contact the impulse cannot alter keeps its key and separating velocity as they are.
         bodyIndex.ForEveryNeighbour(best, Changed(beforeA, velocityA), Changed(beforeB, velocityB),
-                                    [&](const BodyContactIndex::Neighbour& neighbour, bool, bool changed) {
-                                        FollowImpulse(neighbour.contact, changed);
+                                    [&](const BodyContactIndex::Neighbour& neighbour, bool ofA, bool changed) {
+                                        FollowImpulse(neighbour, ofA ? groupA : groupB, changed);
                                     });
     }
 }

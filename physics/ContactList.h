@@ -59,10 +59,12 @@ private:
     float ClosingKey(int index);
     // The contact's separating velocity from the velocity pass's copies.
     float SeparatingVelocityNow(int index) const;
-    void FollowImpulse(int index, bool changed);
-    // Brings a neighbour's penetration up to date after the chosen contact moved its bodies.
-    void FollowCorrection(const BodyContactIndex::Neighbour& neighbour, bool ofA, int chosen,
-                          std::pair<int, int> chosenGroups);
+    // The neighbour's separating velocity and key after an impulse changed its body of `group`.
+    void FollowImpulse(const BodyContactIndex::Neighbour& neighbour, int group, bool changed);
+    // Brings a neighbour's penetration up to date after the chosen contact, of the given groups, moved
+    // its bodies by the given movements.
+    void FollowCorrection(const BodyContactIndex::Neighbour& neighbour, bool ofA, std::pair<int, int> chosenGroups,
+                          const Vector2D& movementA, const Vector2D& movementB);
 
     std::array<Contact, Capacity> contacts;
     int count = 0;
