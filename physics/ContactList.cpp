@@ -162,7 +162,7 @@ inline void ContactList::FollowImpulse(const BodyContactIndex::Neighbour& neighb
 
 // A neighbour that shares just one body with the chosen contact follows that body's movement; one
 // that shares both (the chosen contact itself among them) or meets itself takes the whole rule.
-inline void ContactList::FollowCorrection(const BodyContactIndex::Neighbour& neighbour, bool ofA,
+inline float ContactList::FollowCorrection(const BodyContactIndex::Neighbour& neighbour, bool ofA,
                                           std::pair<int, int> chosenGroups, const Vector2D& movementA,
                                           const Vector2D& movementB)
 {
@@ -173,10 +173,12 @@ inline void ContactList::FollowCorrection(const BodyContactIndex::Neighbour& nei
         const auto [endA, endB] = bodyIndex.Ends(neighbour.contact);
         penetrations[slot] = Contact::FollowEnds(penetrations[slot], neighbour.normal, endA == groupA, endA == groupB,
                                                  endB == groupA, endB == groupB, movementA, movementB);
-        return;
+        return penetrations[slot];
     }
-    penetrations[slot] =
+    const float followed =
         Contact::FollowMovement(penetrations[slot], ofA ? movementA : movementB, neighbour.normal, neighbour.atA);
+    penetrations[slot] = followed;
+    return followed;
 }
 
 // Only the chosen contact's two bodies move, so only their contacts change: each pass keeps the
@@ -206,8 +208,12 @@ void ContactList::ResolveInterpenetration(float penetrationEpsilon, float correc
         const BodyContactIndex::Moved still{false, false};
         bodyIndex.ForNeighbours(best, movementA.IsNonZero() ? along : still, movementB.IsNonZero() ? along : still,
                                 [&](const BodyContactIndex::Neighbour& neighbour, bool ofA) {
-                                    FollowCorrection(neighbour, ofA, chosenGroups, movementA, movementB);
-                                    penetrationRanking.Set(neighbour.contact, PenetrationKey(neighbour.contact));
+                                    const float penetration =
+                                        FollowCorrection(neighbour, ofA, chosenGroups, movementA, movementB);
+                                    penetrationRanking.Set(neighbour.contact,
+                                                           resolvable[static_cast<std::size_t>(neighbour.contact)]
+                                                               ? penetration
+                                                               : Excluded);
                                 });
     }
 }

@@ -63,8 +63,9 @@ private:
     void FollowImpulse(const BodyContactIndex::Neighbour& neighbour, int group, bool changed);
     // Brings a neighbour's penetration up to date after the chosen contact, of the given groups, moved
     // its bodies by the given movements.
-    void FollowCorrection(const BodyContactIndex::Neighbour& neighbour, bool ofA, std::pair<int, int> chosenGroups,
-                          const Vector2D& movementA, const Vector2D& movementB);
+    // Returns the new penetration.
+    float FollowCorrection(const BodyContactIndex::Neighbour& neighbour, bool ofA, std::pair<int, int> chosenGroups,
+                           const Vector2D& movementA, const Vector2D& movementB);
 
     std::array<Contact, Capacity> contacts;
     int count = 0;
