@@ -283,7 +283,9 @@ void ContactList::ResolveVelocities()
         if (best < 0 || !(velocityRanking.Key(best) > 0.0f))
             break;
         const auto slot = static_cast<std::size_t>(best);
-        const auto [groupA, groupB] = bodyIndex.Ends(best);
+        const std::pair<int, int> ends = bodyIndex.Ends(best);
+        const int groupA = ends.first; // named apart: a lambda below takes them
+        const int groupB = ends.second;
         Vector2D& keptA = velocities[static_cast<std::size_t>(groupA)];
         Vector2D& keptB = velocities[static_cast<std::size_t>(groupB)];
         const Vector2D beforeA = keptA;
