@@ -54,7 +54,8 @@ Model* Model::instance_ = nullptr;
 
 Model* Model::Instance() {
     if (instance_ == nullptr) {
-        void* storage = ::operator new(sizeof(Model), std::nothrow);
+        // The physics keeps some of its arrays on their own cache lines: the model takes their alignment.
+        void* storage = ::operator new(sizeof(Model), std::align_val_t(alignof(Model)), std::nothrow);
         if (storage == nullptr) {
             throw Kestrune::exception(0, "Unable to initialize model");
         }
@@ -67,7 +68,7 @@ Model* Model::Instance() {
 void Model::Destroy() {
     if (instance_ != nullptr) {
         instance_->~Model();
-        ::operator delete(instance_);
+        ::operator delete(instance_, std::align_val_t(alignof(Model)));
         instance_ = nullptr;
     }
 }

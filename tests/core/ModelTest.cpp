@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 TEST(Model, InstanceAloneBuildsMembersWithoutStartUp) {
     Model* model = Model::Instance();
     EXPECT_EQ(model, Model::Instance());
@@ -11,6 +13,13 @@ TEST(Model, InstanceAloneBuildsMembersWithoutStartUp) {
     EXPECT_EQ(model->GetFPSText(), "inf FPS");
     model->Run();  // no window: leaves at once
     EXPECT_EQ(model->GetFrameTimeTotal(), 0u);
+}
+
+// The model holds the physics, whose contact rankings sit on their own cache lines: the instance
+// must have the model's alignment (code built with wide vector stores faults without it).
+TEST(Model, InstanceHasTheModelsAlignment) {
+    static_assert(alignof(Model) >= 64, "the physics asks for cache-line alignment");
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(Model::Instance()) % alignof(Model), 0u);
 }
 
 TEST(Model, EditorIdCountersPerKind) {
