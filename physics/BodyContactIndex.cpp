@@ -3,6 +3,7 @@
 #include "physics/Contact.h"
 #include "physics/RigidBodyC.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 
@@ -19,18 +20,24 @@ std::atomic<std::uint64_t> lastStamp{0};
 int BodyContactIndex::GroupOf(RigidBodyC* body)
 {
     if (body == nullptr) {
-        if (nullGroup < 0) {
-            nullGroup = static_cast<int>(groupBodies.size());
-            groupBodies.push_back(nullptr);
-        }
+        if (nullGroup < 0)
+            nullGroup = NewGroup(nullptr);
         return nullGroup;
     }
     if (body->indexStamp != stamp) {
         body->indexStamp = stamp;
-        body->indexGroup = static_cast<int>(groupBodies.size());
-        groupBodies.push_back(body);
+        body->indexGroup = NewGroup(body);
     }
     return body->indexGroup;
+}
+
+int BodyContactIndex::NewGroup(RigidBodyC* body)
+{
+    const std::size_t group = groupBodies.size();
+    groupBodies.push_back(body);
+    for (std::size_t axis = 0; axis < AxisCount; ++axis)
+        groupAxisFill[AxisCount * group + axis] = 0;
+    return static_cast<int>(group);
 }
 
 void BodyContactIndex::Build(const Contact* contacts, int count)
@@ -39,8 +46,9 @@ void BodyContactIndex::Build(const Contact* contacts, int count)
     stamp = lastStamp.fetch_add(1, std::memory_order_relaxed) + 1;
     nullGroup = -1;
     groupBodies.clear();
-    // Room for the most groups a build can make: two bodies per contact and the null body.
-    groupAxisFill.assign(AxisCount * (2 * contactCount + 1), 0);
+    // Room for the most groups a build can make: two bodies per contact and the null body. Each
+    // group clears its own counters when it is made.
+    groupAxisFill.resize(std::max(groupAxisFill.size(), AxisCount * (2 * contactCount + 1)));
     endGroups.resize(contactCount);
     axes.resize(contactCount);
     for (std::size_t i = 0; i < contactCount; ++i) {

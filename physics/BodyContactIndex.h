@@ -62,6 +62,8 @@ private:
 
     // The group of the body's entries, a new one for a body not seen yet in this build.
     int GroupOf(RigidBodyC* body);
+    // A group for the body, with its counters cleared.
+    int NewGroup(RigidBodyC* body);
     struct AxisRange {
         Axis first;
         Axis last;
