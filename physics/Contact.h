@@ -54,7 +54,9 @@ struct Contact {
     void ApplyImpulse(float dt, InverseMasses inverseMasses) { ApplyImpulse(dt, inverseMasses, bodyA->Velocity, bodyB->Velocity); }
     // On the velocities the resolver keeps for body A and body B (the same one for a body that meets itself).
     void ApplyImpulse(float dt, InverseMasses inverseMasses, Vector2D& velocityA, Vector2D& velocityB);
-    ImpulseTerms GetImpulseTerms(float dt) const;
+    ImpulseTerms GetImpulseTerms(float dt) const { return GetImpulseTerms(dt, bodyA->GetAcceleration(), bodyB->GetAcceleration()); }
+    // The same from the bodies' accelerations as a resolver keeps them.
+    ImpulseTerms GetImpulseTerms(float dt, const Vector2D& accelerationA, const Vector2D& accelerationB) const;
     // The same impulse from the terms alone, for a resolver that keeps the contact's results apart:
     // returns the impulse and sets `separating` to the separating velocity before it.
     static float ApplyImpulse(const Vector2D& normal, ImpulseTerms terms, InverseMasses inverseMasses,
@@ -130,9 +132,10 @@ inline void Contact::CorrectPenetration(float correctionFraction, InverseMasses 
     bodyB->Position += movementB;
 }
 
-inline Contact::ImpulseTerms Contact::GetImpulseTerms(float dt) const
+inline Contact::ImpulseTerms Contact::GetImpulseTerms(float dt, const Vector2D& accelerationA,
+                                                     const Vector2D& accelerationB) const
 {
-    return {restitution, friction, Vec2DotProduct(bodyA->GetAcceleration() - bodyB->GetAcceleration(), normal) * dt};
+    return {restitution, friction, Vec2DotProduct(accelerationA - accelerationB, normal) * dt};
 }
 
 inline void Contact::ApplyImpulse(float dt, InverseMasses inverseMasses, Vector2D& velocityA, Vector2D& velocityB)

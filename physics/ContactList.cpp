@@ -218,17 +218,19 @@ void ContactList::ResolveInterpenetration(float penetrationEpsilon, float correc
     }
 }
 
-// While the passes run, the bodies' inverse masses and whether they block are kept per group of
-// the index.
+// While the passes run, the bodies' inverse masses, whether they block and their accelerations are
+// kept per group of the index.
 void ContactList::KeepGroupInputs()
 {
     const auto groupCount = static_cast<std::size_t>(bodyIndex.GroupCount());
     groupInverseMasses.resize(groupCount);
     groupBlocking.resize(groupCount);
+    groupAccelerations.resize(groupCount);
     for (std::size_t g = 0; g < groupCount; ++g) {
         const RigidBodyC* body = bodyIndex.Body(static_cast<int>(g));
         groupInverseMasses[g] = body != nullptr ? body->GetInverseMass() : 0.0f;
         groupBlocking[g] = body != nullptr && body->Blocking;
+        groupAccelerations[g] = body != nullptr ? body->GetAcceleration() : Vector2D();
     }
 }
 
@@ -263,7 +265,7 @@ void ContactList::KeepContactInputs(float dt)
         resolvable[i] = Contact::IsResolvable(groupBlocking[a], groupBlocking[b], masses);
         if (resolvable[i]) {
             inverseMasses[i] = masses;
-            impulseTerms[i] = contact.GetImpulseTerms(dt);
+            impulseTerms[i] = contact.GetImpulseTerms(dt, groupAccelerations[a], groupAccelerations[b]);
         }
         normals[i] = contact.normal;
         penetrations[i] = contact.penetration;

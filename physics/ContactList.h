@@ -82,6 +82,7 @@ private:
     CacheLineVector<Vector2D> velocities;  // per body group of the index
     std::vector<float> groupInverseMasses; // per body group, fixed while a pool is resolved
     std::vector<char> groupBlocking;       // per body group, as fixed
+    std::vector<Vector2D> groupAccelerations; // per body group, as fixed
     CacheLineVector<Contact::ImpulseTerms> impulseTerms; // per resolvable contact, as fixed
     CacheLineVector<float> separatingVelocities; // per contact, written back at the end
     CacheLineVector<float> impulses;             // per contact, written back at the end
