@@ -124,8 +124,12 @@ void ContactList::ResolvePenetrationsOnly(float penetrationEpsilon, float correc
 
 inline float ContactList::PenetrationKey(int index) const
 {
-    const auto slot = static_cast<std::size_t>(index);
-    return resolvable[slot] ? penetrations[slot] : Excluded;
+    return PenetrationKey(index, penetrations[static_cast<std::size_t>(index)]);
+}
+
+inline float ContactList::PenetrationKey(int index, float penetration) const
+{
+    return resolvable[static_cast<std::size_t>(index)] ? penetration : Excluded;
 }
 
 inline float ContactList::ClosingKey(int index)
@@ -145,8 +149,8 @@ inline float ContactList::SeparatingVelocityNow(int index) const
                                        normals[static_cast<std::size_t>(index)]);
 }
 
-// The neighbour's separating velocity and key from the velocities as they are now, or as they were
-// where `changed` is false; without jumps on it.
+// The neighbour's separating velocity and key from the velocities as they are now; where `changed`
+// is false they stay as they were.
 inline void ContactList::FollowImpulse(const BodyContactIndex::Neighbour& neighbour, int group, bool changed)
 {
     const int index = neighbour.contact;
@@ -211,9 +215,7 @@ void ContactList::ResolveInterpenetration(float penetrationEpsilon, float correc
                                     const float penetration =
                                         FollowCorrection(neighbour, ofA, chosenGroups, movementA, movementB);
                                     penetrationRanking.Set(neighbour.contact,
-                                                           resolvable[static_cast<std::size_t>(neighbour.contact)]
-                                                               ? penetration
-                                                               : Excluded);
+                                                           PenetrationKey(neighbour.contact, penetration));
                                 });
     }
 }

@@ -56,14 +56,15 @@ private:
     void KeepContactInputs(float dt);
     void WriteVelocityResults();
     float PenetrationKey(int index) const;
+    // The key of the contact with the given penetration.
+    float PenetrationKey(int index, float penetration) const;
     float ClosingKey(int index);
     // The contact's separating velocity from the velocity pass's copies.
     float SeparatingVelocityNow(int index) const;
     // The neighbour's separating velocity and key after an impulse changed its body of `group`.
     void FollowImpulse(const BodyContactIndex::Neighbour& neighbour, int group, bool changed);
     // Brings a neighbour's penetration up to date after the chosen contact, of the given groups, moved
-    // its bodies by the given movements.
-    // Returns the new penetration.
+    // its bodies by the given movements, and returns it.
     float FollowCorrection(const BodyContactIndex::Neighbour& neighbour, bool ofA, std::pair<int, int> chosenGroups,
                            const Vector2D& movementA, const Vector2D& movementB);
 
