@@ -1,5 +1,6 @@
 #include "physics/BodyContactIndex.h"
 
+#include "physics/CacheLineSweep.h"
 #include "physics/Contact.h"
 #include "physics/RigidBodyC.h"
 
@@ -43,6 +44,11 @@ int BodyContactIndex::NewGroup(RigidBodyC* body)
 void BodyContactIndex::Build(const Contact* contacts, int count)
 {
     const auto contactCount = static_cast<std::size_t>(count);
+    // A pass on another core may have walked the last build: its lines are taken back before the
+    // scattered writes below.
+    ClaimLines(entries);
+    ClaimLines(groupBounds);
+    ClaimLines(endGroups);
     stamp = lastStamp.fetch_add(1, std::memory_order_relaxed) + 1;
     nullGroup = -1;
     groupBodies.clear();
@@ -87,6 +93,13 @@ void BodyContactIndex::Build(const Contact* contacts, int count)
             entries[static_cast<std::size_t>(groupAxisFill[AxisCount * static_cast<std::size_t>(groupB) + axis]++)] = {
                 contact, groupA, false, axis, contacts[i].normal};
     }
+}
+
+void BodyContactIndex::Prefetch() const
+{
+    PrefetchLines(entries);
+    PrefetchLines(groupBounds);
+    PrefetchLines(endGroups);
 }
 
 BodyContactIndex::Axis BodyContactIndex::AxisOf(const Contact& contact)

@@ -29,6 +29,8 @@ public:
     };
 
     void Build(const Contact* contacts, int count);
+    // Asks for the index's lines before a pass on another core walks it.
+    void Prefetch() const;
     int GroupCount() const { return static_cast<int>(groupBodies.size()); }
     RigidBodyC* Body(int group) const { return groupBodies[static_cast<std::size_t>(group)]; }
     // The groups of the contact's body A and body B (the same for a body that meets itself).

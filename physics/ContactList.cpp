@@ -1,6 +1,7 @@
 #include "physics/ContactList.h"
 
 #include "core/Model.h"
+#include "physics/CacheLineSweep.h"
 #include "physics/RigidBodyC.h"
 
 #include <cmath>
@@ -241,6 +242,7 @@ void ContactList::KeepVelocities()
 {
     const auto groupCount = static_cast<std::size_t>(bodyIndex.GroupCount());
     velocities.resize(groupCount);
+    ClaimLines(velocities);
     for (std::size_t g = 0; g < groupCount; ++g) {
         const RigidBodyC* body = bodyIndex.Body(static_cast<int>(g));
         velocities[g] = body != nullptr ? body->Velocity : Vector2D();
@@ -258,6 +260,13 @@ void ContactList::KeepContactInputs(float dt)
     impulseTerms.resize(contactCount);
     separatingVelocities.resize(contactCount);
     impulses.resize(contactCount);
+    // What the velocity pass read or wrote on another core is taken back in one sweep.
+    ClaimLines(resolvable);
+    ClaimLines(inverseMasses);
+    ClaimLines(normals);
+    ClaimLines(impulseTerms);
+    ClaimLines(separatingVelocities);
+    ClaimLines(impulses);
     for (std::size_t i = 0; i < contactCount; ++i) {
         const Contact& contact = contacts[i];
         const auto [groupA, groupB] = bodyIndex.Ends(static_cast<int>(i));
@@ -278,6 +287,15 @@ void ContactList::KeepContactInputs(float dt)
 
 void ContactList::ResolveVelocities()
 {
+    // The pass may run on another core than the one that wrote its inputs.
+    bodyIndex.Prefetch();
+    PrefetchLines(resolvable);
+    PrefetchLines(inverseMasses);
+    PrefetchLines(normals);
+    PrefetchLines(impulseTerms);
+    PrefetchLines(separatingVelocities);
+    PrefetchLines(impulses);
+    PrefetchLines(velocities);
     velocityRanking.Reset(count);
     for (int i = 0; i < count; ++i)
         velocityRanking.Set(i, ClosingKey(i));
