@@ -44,11 +44,14 @@ int BodyContactIndex::NewGroup(RigidBodyC* body)
 void BodyContactIndex::Build(const Contact* contacts, int count)
 {
     const auto contactCount = static_cast<std::size_t>(count);
-    // A pass on another core may have walked the last build: its lines are taken back before the
-    // scattered writes below.
+    // The writes below are scattered, and a pass on another core may have walked the last build:
+    // every array's lines are brought back first, in one sweep each.
     ClaimLines(entries);
     ClaimLines(groupBounds);
     ClaimLines(endGroups);
+    ClaimLines(axes);
+    ClaimLines(groupAxisFill);
+    ClaimLines(groupBodies);
     stamp = lastStamp.fetch_add(1, std::memory_order_relaxed) + 1;
     nullGroup = -1;
     groupBodies.clear();
