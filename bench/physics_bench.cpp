@@ -1,5 +1,6 @@
 // Steps the physics benchmark's scenes in the engine's physics and in Box2D and prints milliseconds
-// per step, and a hash of the engine's final positions and velocities (the physics tests hold it).
+// per step (the median of a few rounds), and a hash of the engine's final positions and velocities
+// (the physics tests hold it).
 // Box2D gets the same bodies, lengths scaled by 100, fixed rotation, 8 velocity and 3 position
 // iterations, no sleeping. The engine's log echo is silenced while its physics runs.
 #include "support/PhysicsBenchScenes.h"
@@ -9,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -69,22 +71,43 @@ double MillisecondsPerStep(World& world)
     return spent.count() / PhysicsBench::Steps;
 }
 
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Each round steps a fresh copy of the scene in both engines, which goes first alternating; the
+// medians are printed, so that a busy moment of the machine weighs on a round of each, not on one
+// engine's only figure.
+constexpr int Rounds = 5;
+
 void Run(const PhysicsBench::SceneCase& sceneCase)
 {
     const PhysicsBench::Scene scene = PhysicsBench::Build(sceneCase);
     std::ostringstream silenced;
     std::streambuf* echo = std::cout.rdbuf(silenced.rdbuf());
-    double ourMs = 0.0;
-    double box2dMs = 0.0;
+    std::vector<double> ourRounds;
+    std::vector<double> box2dRounds;
     std::uint64_t hash = 0;
-    {
+    for (int round = 0; round < Rounds; ++round) {
         PhysicsBench::World ours(scene);
         Box2DWorld theirs(ours.Bodies());
-        ourMs = MillisecondsPerStep(ours);
-        box2dMs = MillisecondsPerStep(theirs);
-        hash = ours.StateHash();
+        if (round % 2 == 0) {
+            ourRounds.push_back(MillisecondsPerStep(ours));
+            box2dRounds.push_back(MillisecondsPerStep(theirs));
+        } else {
+            box2dRounds.push_back(MillisecondsPerStep(theirs));
+            ourRounds.push_back(MillisecondsPerStep(ours));
+        }
+        const std::uint64_t roundHash = ours.StateHash();
+        if (round > 0 && roundHash != hash)
+            throw std::runtime_error("the engine's results differ between rounds");
+        hash = roundHash;
     }
     std::cout.rdbuf(echo);
+    const double ourMs = Median(ourRounds);
+    const double box2dMs = Median(box2dRounds);
     std::printf("scene=%c n=%d ours_ms=%.4f box2d_ms=%.4f ratio=%.3f hash=%016" PRIx64 "\n", sceneCase.name,
                 sceneCase.n, ourMs, box2dMs, ourMs / box2dMs, hash);
     std::fflush(stdout);
