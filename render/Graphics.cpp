@@ -162,9 +162,12 @@ void Graphics::LoadShaders()
 
 // ---- Frame -------------------------------------------------------------------
 
+// The screen is cleared when the frame first draws to it, not here: a clear
+// before the G-buffer pass is a pass of its own over the whole screen for the
+// software rasteriser; in the same pass as the composite it costs little.
 void Graphics::BeginFrame()
 {
-    glClear(GL_COLOR_BUFFER_BIT);
+    screenClearPending_ = true;
     LoaderStep();
     frameCentre_ = Vector2D(0.0f, 0.0f);
     frameZoom_ = 1.0f;
@@ -182,6 +185,7 @@ void Graphics::DrawTexts()
 {
     if (!textsEnabled)
         return;
+    ClearScreenIfPending();
     debugDraw_.Draw(frameCentre_, frameZoom_);
     programs_->text->Use();
     if (currentView_ && currentView_->camera && currentView_->camera->frameMesh.tint.w != 0.0f)
@@ -192,6 +196,7 @@ void Graphics::DrawTexts()
 
 void Graphics::Unbind()
 {
+    ClearScreenIfPending();
     glBindVertexArray(0);
     glUseProgram(0);
 }
@@ -212,6 +217,7 @@ void Graphics::SetClearColour(const Vector4& colour)
 
 void Graphics::DrawCursor()
 {
+    ClearScreenIfPending();
     cursor_->Draw(host_.CursorClient(), programs_->nolighting.get());
 }
 
@@ -231,6 +237,14 @@ const Mesh& Graphics::CursorMesh() const { return cursor_->GetMesh(); }
 void Graphics::InitCursor()
 {
     cursor_ = std::make_unique<CursorSprite>();
+}
+
+void Graphics::ClearScreenIfPending()
+{
+    if (!screenClearPending_)
+        return;
+    screenClearPending_ = false;
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 // ---- Lit view ----------------------------------------------------------------
@@ -318,9 +332,8 @@ void Graphics::LogClamp(const char* what, size_t count, size_t limit, size_t& la
 
 void Graphics::DrawLightingPass(View* view)
 {
-    // No second clear of the screen: BeginFrame cleared it and the ambient
-    // composite covers the whole letterbox opaquely.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    ClearScreenIfPending();
     for (GLenum unit = 0; unit < 3; ++unit) {
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, gTextures_[unit]);
@@ -463,6 +476,7 @@ void Graphics::DrawUnlitPart(View* view, const Matrix4x4& viewMatrix, size_t fro
 
 void Graphics::DrawUnlitView(View* view)
 {
+    ClearScreenIfPending();
     Vector2D centre(0.0f, 0.0f);
     float zoom = 1.0f;
     if (view->camera) {

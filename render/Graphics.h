@@ -127,6 +127,8 @@ private:
     void InitInstancing();
     void InitCursor();
     void ReleaseGBuffer();
+    // Clears the screen if this frame has not drawn to it yet.
+    void ClearScreenIfPending();
     const Shader* LitProgram(const Mesh* mesh) const;
     const Shader* UnlitProgram(const Mesh* mesh) const;
     void LogClamp(const char* what, size_t count, size_t limit, size_t& lastLogged);
@@ -154,6 +156,7 @@ private:
     GLuint quadArray_ = 0;
     GLuint quadBuffer_ = 0;
     bool vsync_ = true;
+    bool screenClearPending_ = false;
     std::vector<Vector3> instanceOffsets_;
     std::vector<Vector2D> instanceSizes_;
     std::vector<Vector4> instanceColors_;

@@ -112,6 +112,46 @@ TEST_F(ViewTest, LetterboxBarsInANonWideWindow)
     graphics.reset();
 }
 
+// The screen is cleared once a frame, whichever views the frame draws, also when it draws none.
+TEST_F(ViewTest, EveryFrameStartsFromTheClearColour)
+{
+    auto lit = Sprite("Sprites/white.png", White, Vector2D(), Vector2D(140, 82), 1);
+    graphics->AddToView(lit.get());
+    graphics->SetCurrentView(1);
+    auto unlit = Sprite("Sprites/red.png", Red, Vector2D(), Vector2D(10, 10), 1);
+    graphics->AddToView(unlit.get());
+    graphics->SetCurrentView(0);
+    FinishLoads();
+    DrawScene();
+    EXPECT_COLOR(At(0.5f, 0.5f), White);
+
+    auto frame = [&](bool litView, bool unlitView) {
+        glViewport(0, 0, static_cast<int>(scene.host.windowSize.x), static_cast<int>(scene.host.windowSize.y));
+        graphics->BeginFrame();
+        if (litView)
+            graphics->DrawView(0);
+        if (unlitView)
+            graphics->DrawView(1);
+        graphics->DrawTexts();
+        graphics->Unbind();
+    };
+    frame(false, true);
+    EXPECT_COLOR(At(0.0f, 0.0f), Red);
+    EXPECT_COLOR(At(0.5f, 0.5f), Black);
+
+    DrawScene();
+    graphics->textsEnabled = false;
+    frame(false, false);
+    EXPECT_COLOR(At(0.0f, 0.0f), Black);
+    EXPECT_COLOR(At(0.5f, 0.5f), Black);
+
+    graphics->SetClearColour(Vector4(0.0f, 0.0f, 1.0f, 1.0f));
+    frame(false, false);
+    EXPECT_COLOR(At(0.5f, 0.5f), Blue);
+    graphics->SetClearColour(Vector4(0.0f, 0.0f, 0.0f, 1.0f));
+    graphics->textsEnabled = true;
+}
+
 TEST_F(ViewTest, InputSeesTheCurrentCameraAndTheLoader)
 {
     EXPECT_FLOAT_EQ(graphics->ScreenToWorld(Vector2D(0.5f, 0.5f)).x, 0.5f);
