@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 
 #include "core/Matrix4x4.h"
+#include "render/GlyphAtlas.h"
 #include "render/Graphics.h"
 #include "render/RenderLog.h"
 #include "render/Shader.h"
@@ -12,9 +13,8 @@
 Font::~Font()
 {
     ReleaseBuffer();
-    for (auto& entry : glyphs_)
-        if (entry.second.texture)
-            glDeleteTextures(1, &entry.second.texture);
+    if (atlas_)
+        glDeleteTextures(1, &atlas_);
 }
 
 void Font::Load(const std::string& path, const Shader* program)
@@ -57,34 +57,48 @@ void Font::LoadGlyphs()
         return;
     }
     FT_Set_Pixel_Sizes(face, 0, 48);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    GlyphAtlas atlas;
+    std::map<char, GlyphAtlas::Rect> rects;
     for (int code = 0; code < 128; ++code) {
         if (FT_Load_Char(face, static_cast<FT_ULong>(code), FT_LOAD_RENDER)) {
             RenderLog(LOG_CRITICAL, "FREETYTPE: Failed to load Glyph");
             continue;
         }
         const FT_GlyphSlot slot = face->glyph;
-        GLuint texture = 0;
-        glGenTextures(1, &texture);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RED, static_cast<GLsizei>(slot->bitmap.width),
-                     static_cast<GLsizei>(slot->bitmap.rows), 0, GL_RED, GL_UNSIGNED_BYTE, slot->bitmap.buffer);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         Glyph glyph;
         glyph.character = static_cast<char>(code);
-        glyph.texture = texture;
+        rects[glyph.character] = atlas.Add(static_cast<int>(slot->bitmap.width), static_cast<int>(slot->bitmap.rows),
+                                           slot->bitmap.buffer, slot->bitmap.pitch);
         glyph.size = Vector2D(static_cast<float>(slot->bitmap.width), static_cast<float>(slot->bitmap.rows));
         glyph.bearing = Vector2D(static_cast<float>(slot->bitmap_left), static_cast<float>(slot->bitmap_top));
         glyph.advance = static_cast<unsigned>(slot->advance.x);
         glyphs_.emplace(glyph.character, glyph);
     }
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glBindTexture(GL_TEXTURE_2D, 0);
     FT_Done_Face(face);
     FT_Done_FreeType(library);
+    const Vector2D atlasSize(static_cast<float>(atlas.Width()), static_cast<float>(atlas.Height()));
+    for (auto& [character, glyph] : glyphs_) {
+        const GlyphAtlas::Rect& rect = rects[character];
+        glyph.atlasMin = Vector2D(static_cast<float>(rect.x) / atlasSize.x, static_cast<float>(rect.y) / atlasSize.y);
+        glyph.atlasMax = Vector2D(static_cast<float>(rect.x + rect.width) / atlasSize.x,
+                                  static_cast<float>(rect.y + rect.height) / atlasSize.y);
+    }
+    UploadAtlas(atlas);
+}
+
+void Font::UploadAtlas(const GlyphAtlas& atlas)
+{
+    glGenTextures(1, &atlas_);
+    glBindTexture(GL_TEXTURE_2D, atlas_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RED, atlas.Width(), atlas.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                 atlas.Pixels().data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void Font::BuildBuffer()
@@ -154,10 +168,9 @@ void Font::RemoveText(int id)
 void Font::BuildQuads()
 {
     quadVertices_.clear();
-    quadImages_.clear();
     textQuads_.clear();
     for (const TextEntry& entry : texts_) {
-        const size_t first = quadImages_.size();
+        const size_t first = quadVertices_.size();
         float penX = entry.x;
         float lineOffset = 0.0f;
         const float s = entry.scale;
@@ -175,15 +188,15 @@ void Font::BuildQuads()
             float bottom = entry.y - (glyph.size.y - glyph.bearing.y) * s - lineOffset * s;
             float width = glyph.size.x * s;
             float height = glyph.size.y * s;
+            const float u0 = glyph.atlasMin.x, v0 = glyph.atlasMin.y, u1 = glyph.atlasMax.x, v1 = glyph.atlasMax.y;
             const float vertices[24] = {
-                left, bottom + height, 0.0f, 0.0f, left, bottom, 0.0f, 1.0f, left + width, bottom, 1.0f, 1.0f,
-                left, bottom + height, 0.0f, 0.0f, left + width, bottom, 1.0f, 1.0f, left + width, bottom + height, 1.0f, 0.0f,
+                left, bottom + height, u0, v0, left, bottom, u0, v1, left + width, bottom, u1, v1,
+                left, bottom + height, u0, v0, left + width, bottom, u1, v1, left + width, bottom + height, u1, v0,
             };
             quadVertices_.insert(quadVertices_.end(), vertices, vertices + 24);
-            quadImages_.push_back(glyph.texture);
             penX += static_cast<float>(glyph.advance >> 6) * s;
         }
-        textQuads_.push_back(quadImages_.size() - first);
+        textQuads_.push_back((quadVertices_.size() - first) / 24);
     }
 }
 
@@ -198,14 +211,16 @@ void Font::DrawAll(const Shader* program)
     StreamBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadVertices_.size() * sizeof(float)),
                      quadVertices_.data());
     glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindTexture(GL_TEXTURE_2D, atlas_);
     size_t quad = 0;
     size_t text = 0;
     for (const TextEntry& entry : texts_) {
-        program->SetVector4("textColor", Vector4(entry.color.fr, entry.color.fg, entry.color.fb, entry.color.fa));
-        for (const size_t end = quad + textQuads_[text++]; quad < end; ++quad) {
-            glBindTexture(GL_TEXTURE_2D, quadImages_[quad]);
-            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(6 * quad), 6);
+        const size_t quads = textQuads_[text++];
+        if (quads > 0) {
+            program->SetVector4("textColor", Vector4(entry.color.fr, entry.color.fg, entry.color.fb, entry.color.fa));
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(6 * quad), static_cast<GLsizei>(6 * quads));
         }
+        quad += quads;
     }
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);

@@ -11,6 +11,7 @@
 #include "render/Glyph.h"
 #include "render/TextEntry.h"
 
+class GlyphAtlas;
 class Shader;
 
 // A font file rasterised at 48 pixels, and the registry of texts shown in it.
@@ -34,6 +35,7 @@ public:
 private:
     void SetProjection(const Shader* program) const;
     void LoadGlyphs();
+    void UploadAtlas(const GlyphAtlas& atlas);
     void BuildBuffer();
     void ReleaseBuffer();
     void BuildQuads();
@@ -44,10 +46,11 @@ private:
     GLuint vertexBuffer_ = 0;
     std::map<char, Glyph> glyphs_;
     std::vector<int> freedIds_;
-    // The frame's glyph quads, all texts in order (6 vertices of 4 floats each), each one's image,
-    // and how many quads each text has.
+    // Every glyph's bitmap, so that a frame's texts need one image.
+    GLuint atlas_ = 0;
+    // The frame's glyph quads, all texts in order (6 vertices of 4 floats each), and how many
+    // quads each text has.
     std::vector<float> quadVertices_;
-    std::vector<GLuint> quadImages_;
     std::vector<size_t> textQuads_;
     std::string path_;
     TextEntry detached_;
