@@ -25,6 +25,7 @@ const float ScreenWidth = 1.99883f; // 137 tiles of 0.01459
 const float Aspect = 16.0f / 9.0f;
 const char* BlurDefine = "#define BLUR 1\n";
 const char* AmbientDefine = "#define AMBIENT 1\n";
+const char* UnmaskedDefine = "#define UNMASKED 1\n";
 
 Matrix4x4 ViewMatrix(const Vector2D& centre, float zoom)
 {
@@ -51,6 +52,19 @@ bool LitCulled(const Mesh* mesh, const Vector2D& centre, float zoom)
     return v > 0.0f && v > 0.5f * ScreenWidth / zoom;
 }
 
+// Half the width (in letterbox widths) and height of the rectangle a light reaches
+// on screen; zero when it lights nothing.
+Vector2D LightReach(const PointLight& light, float zoom)
+{
+    float reachY = light.Radius * zoom * std::fabs(light.Size.y);
+    float reachX = light.Radius * zoom * std::fabs(light.Size.x) / Aspect;
+    if (reachX <= 0.0f || reachY <= 0.0f || light.Tint.w <= 0.0f)
+        return Vector2D();
+    return Vector2D(reachX, reachY);
+}
+
+bool Reaches(const Vector2D& reach) { return reach.x != 0.0f; }
+
 std::string Indexed(const char* array, size_t index, const char* member)
 {
     return std::string(array) + "[" + std::to_string(index) + member;
@@ -60,9 +74,9 @@ std::string Indexed(const char* array, size_t index, const char* member)
 
 struct Graphics::Programs {
     std::unique_ptr<Shader> textures, lighting, nolighting, ripple, text, lightTextures, instancing;
-    // The ambient composite of the lighting source, and rare variants with the
-    // blur code, kept off the common path.
-    std::unique_ptr<Shader> ambient, blurAmbient, blurTextures, blurLightTextures, blurNolighting;
+    // The ambient composite of the lighting source, the one for frames without a
+    // lighting mask, and rare variants with the blur code, kept off the common path.
+    std::unique_ptr<Shader> ambient, unmaskedAmbient, blurAmbient, blurTextures, blurLightTextures, blurNolighting;
 };
 
 Graphics* Graphics::Current() { return current; }
@@ -75,7 +89,7 @@ Graphics::Graphics(RenderHost& host)
     currentView_ = views_.front().get();
     SetVSync(true);
     LoadShaders();
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    SetClearColour(clearColour_);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DEPTH_TEST);
@@ -150,9 +164,10 @@ void Graphics::LoadShaders()
     p.blurTextures = build("textures", BlurDefine);
     p.blurLightTextures = buildFrom("textures", "lightTextures", BlurDefine);
     p.ambient = build("lighting", AmbientDefine);
+    p.unmaskedAmbient = build("lighting", std::string(AmbientDefine) + UnmaskedDefine);
     p.blurAmbient = build("lighting", std::string(AmbientDefine) + BlurDefine);
     p.blurNolighting = build("nolighting", BlurDefine);
-    for (const Shader* lighting : {p.lighting.get(), p.ambient.get(), p.blurAmbient.get()}) {
+    for (const Shader* lighting : {p.lighting.get(), p.ambient.get(), p.unmaskedAmbient.get(), p.blurAmbient.get()}) {
         lighting->Use();
         lighting->SetInt("gAlbedoSpec", 0);
         lighting->SetInt("gLightingMask", 1);
@@ -212,6 +227,7 @@ void Graphics::DrawAllViews()
 
 void Graphics::SetClearColour(const Vector4& colour)
 {
+    clearColour_ = colour;
     glClearColor(colour.x, colour.y, colour.z, colour.w);
 }
 
@@ -265,39 +281,65 @@ const Shader* Graphics::UnlitProgram(const Mesh* mesh) const
 void Graphics::DrawLitView(View* view)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, gBuffer_);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (view->camera) {
         view->camera->Update(host_.DeltaTime());
         frameCentre_ = view->camera->ViewCentre();
         frameZoom_ = view->camera->zoom;
     }
     Matrix4x4 viewMatrix = ViewMatrix(frameCentre_, frameZoom_);
-    size_t split = 0;
-    DrawGeometryPass(view, viewMatrix, split);
+    const size_t split = CollectLitMeshes(view);
+    SelectGBufferTargets(view);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawGeometryPass(view, viewMatrix);
     DrawLightingPass(view);
     DrawRipplePass(view, viewMatrix);
     DrawUnlitPart(view, viewMatrix, split);
 }
 
-// Solid meshes (drawn without blending) go first, nearest first, writing depth: a
-// pixel a later solid mesh replaces is then never shaded for the meshes beneath.
-// The rest follow in draw order, tested against that depth: the same pixels as
-// drawing everything in draw order.
-void Graphics::DrawGeometryPass(View* view, const Matrix4x4& viewMatrix, size_t& split)
+// The meshes of the lit part that are on screen; returns where the unlit part starts.
+size_t Graphics::CollectLitMeshes(View* view)
 {
-    const Programs& p = *programs_;
-    for (const Shader* program : {p.textures.get(), p.lightTextures.get(), p.blurTextures.get(), p.blurLightTextures.get()}) {
-        program->Use();
-        program->SetMatrix4("view", viewMatrix);
-    }
     litMeshes_.clear();
-    for (split = 0; split < view->meshes.size(); ++split) {
+    size_t split = 0;
+    for (; split < view->meshes.size(); ++split) {
         Mesh* mesh = view->meshes[split];
         if (mesh->drawOrder >= view->litLimit)
             break;
         mesh->culled = LitCulled(mesh, frameCentre_, frameZoom_);
         if (!mesh->culled)
             litMeshes_.emplace_back(mesh, 0.0f);
+    }
+    return split;
+}
+
+// The lighting mask is read only for light sprites, the draw-order mask only by
+// point lights: a frame without them leaves that target out, so it is neither
+// cleared nor blended. Without light sprites (and with a black clear colour) the
+// mask would hold 0 everywhere, which the unmasked composite adds without reading it.
+void Graphics::SelectGBufferTargets(const View* view)
+{
+    const bool black = clearColour_.x == 0.0f && clearColour_.y == 0.0f && clearColour_.z == 0.0f;
+    lightingMaskDrawn_ = !black || view->blurAmount > 0 ||
+                         std::any_of(litMeshes_.begin(), litMeshes_.end(),
+                                     [](const std::pair<Mesh*, float>& lit) { return IsLightSprite(lit.first); });
+    const size_t lights = std::min(view->pointLights.size(), static_cast<size_t>(MaxPointLights));
+    const bool lightsDrawn = std::any_of(view->pointLights.begin(), view->pointLights.begin() + static_cast<std::ptrdiff_t>(lights),
+                                         [&](const PointLight* light) { return Reaches(LightReach(*light, frameZoom_)); });
+    const GLenum targets[3] = {GL_COLOR_ATTACHMENT0, lightingMaskDrawn_ ? GLenum(GL_COLOR_ATTACHMENT1) : GLenum(GL_NONE),
+                               lightsDrawn ? GLenum(GL_COLOR_ATTACHMENT2) : GLenum(GL_NONE)};
+    glDrawBuffers(3, targets);
+}
+
+// Solid meshes (drawn without blending) go first, nearest first, writing depth: a
+// pixel a later solid mesh replaces is then never shaded for the meshes beneath.
+// The rest follow in draw order, tested against that depth: the same pixels as
+// drawing everything in draw order.
+void Graphics::DrawGeometryPass(View* view, const Matrix4x4& viewMatrix)
+{
+    const Programs& p = *programs_;
+    for (const Shader* program : {p.textures.get(), p.lightTextures.get(), p.blurTextures.get(), p.blurLightTextures.get()}) {
+        program->Use();
+        program->SetMatrix4("view", viewMatrix);
     }
     // Distinct depths, later meshes nearer, exact in a float and apart in a 24-bit buffer.
     const float depthStep = 1.0f / static_cast<float>(1 << 20);
@@ -342,7 +384,9 @@ void Graphics::DrawLightingPass(View* view)
     host_.SetLetterboxViewport();
     // The ambient composite covers the screen; each light then adds itself
     // over the rectangle it can reach, so the cost follows the lit area.
-    const Shader* ambient = view->blurAmount > 0 ? programs_->blurAmbient.get() : programs_->ambient.get();
+    const Shader* ambient = view->blurAmount > 0 ? programs_->blurAmbient.get()
+                            : lightingMaskDrawn_  ? programs_->ambient.get()
+                                                  : programs_->unmaskedAmbient.get();
     ambient->Use();
     ambient->SetFloat("brightness", view->brightness);
     ambient->SetInt("blurAmount", view->blurAmount);
@@ -389,10 +433,11 @@ void Graphics::DrawLightingPass(View* view)
                      colors);
         lighting->SetInt(Indexed("pointlights", i, "].DrawOrder").c_str(), light->DrawOrder);
 
-        float reachY = light->Radius * z * std::fabs(light->Size.y);
-        float reachX = light->Radius * z * std::fabs(light->Size.x) / Aspect;
-        if (reachX <= 0.0f || reachY <= 0.0f || light->Tint.w <= 0.0f)
+        const Vector2D reach = LightReach(*light, z);
+        if (!Reaches(reach))
             continue;
+        const float reachX = reach.x;
+        const float reachY = reach.y;
         lighting->SetInt("lightFirst", static_cast<int>(i));
         float cx = light->Position.x * 2.0f - 1.0f;
         float cy = light->Position.y * 2.0f - 1.0f;

@@ -110,7 +110,9 @@ private:
     void LoaderStep();
     void StartNextLoad(Texture* texture);
     void DrawLitView(View* view);
-    void DrawGeometryPass(View* view, const Matrix4x4& viewMatrix, size_t& split);
+    size_t CollectLitMeshes(View* view);
+    void SelectGBufferTargets(const View* view);
+    void DrawGeometryPass(View* view, const Matrix4x4& viewMatrix);
     void DrawLightingPass(View* view);
     void DrawRipplePass(View* view, const Matrix4x4& viewMatrix);
     void DrawUnlitPart(View* view, const Matrix4x4& viewMatrix, size_t from);
@@ -157,6 +159,8 @@ private:
     GLuint quadBuffer_ = 0;
     bool vsync_ = true;
     bool screenClearPending_ = false;
+    Vector4 clearColour_{0.0f, 0.0f, 0.0f, 1.0f};
+    bool lightingMaskDrawn_ = true; // this frame's G-buffer holds a lighting mask
     std::vector<Vector3> instanceOffsets_;
     std::vector<Vector2D> instanceSizes_;
     std::vector<Vector4> instanceColors_;

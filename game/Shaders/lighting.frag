@@ -1,9 +1,10 @@
 #version 330 core
 // Lights the G-buffer in two kinds of draws. AMBIENT: the whole screen at the
 // brightness "brightness", plus what light sprites left in the lighting mask
-// (BLUR softens the albedo by "blurAmount"). Otherwise: one point light over
-// the rectangle it reaches, added on top; it lights solid pixels whose draw
-// order is at most its own, fading out to its radius.
+// (UNMASKED: none were drawn; BLUR softens the albedo by "blurAmount").
+// Otherwise: one point light over the rectangle it reaches, added on top; it
+// lights solid pixels whose draw order is at most its own, fading out to its
+// radius.
 in vec2 TexCoord;
 flat in vec4 LightShape;
 flat in vec4 LightFactors;
@@ -39,7 +40,12 @@ vec3 Albedo()
 #ifdef AMBIENT
 void main()
 {
+#ifdef UNMASKED
+    // No light sprite was drawn: the lighting mask holds 0 everywhere.
+    FragColor = vec4(Albedo() * brightness, 1.0);
+#else
     FragColor = vec4(Albedo() * (brightness + texture(gLightingMask, TexCoord).rgb), 1.0);
+#endif
 }
 #else
 // The gradient's colours spread evenly from the centre (first) to the rim (last).

@@ -183,3 +183,69 @@ TEST_F(LitPassTest, FadeOfTheMainViewCoversOverlayViewsAndHidesText)
     graphics->SetCurrentView(0);
     graphics->SetCamera(nullptr);
 }
+
+// Frames without light sprites or point lights leave those G-buffer targets out: what the next
+// frame shows must not depend on what an earlier frame left in them.
+TEST_F(LitPassTest, LightsOfEarlierFramesLeaveNothingBehind)
+{
+    View* view = graphics->GetView(0);
+    view->brightness = 0.5f;
+    auto lit = Sprite("Sprites/white.png", White, Vector2D(0.0f, 0.0f), Vector2D(100, 60), 1);
+    auto lightSprite = Sprite("Sprites/white.png", White, Vector2D(-0.5f, 0.0f), Vector2D(30, 30), 2);
+    lightSprite->lightingMask = Vector4(1.0f, 1.0f, 1.0f, 1.0f);
+    graphics->AddToView(lit.get());
+    graphics->AddToView(lightSprite.get());
+    PointLight light;
+    light.Position = Vector3(0.75f, 0.5f, 0.0f); // over (0.5, 0)
+    light.Radius = 0.2f;
+    light.Tint = Vector4(1.0f, 1.0f, 1.0f, 1.0f);
+    light.Linear = 0.0f;
+    light.Quadratic = 0.0f;
+    graphics->AddLight(&light);
+    FinishLoads();
+    DrawScene();
+    EXPECT_GT(At(-0.5f, 0.0f)[0], 240);
+    EXPECT_GT(At(0.5f, 0.0f)[0], 200);
+
+    graphics->RemoveFromView(lightSprite.get());
+    graphics->RemoveLight(&light);
+    DrawScene();
+    EXPECT_NEAR(At(-0.5f, 0.0f)[0], 128, 8);
+    EXPECT_NEAR(At(0.5f, 0.0f)[0], 128, 8);
+
+    // The light returns over a sprite of a higher draw order than its own, which it must not light.
+    auto above = Sprite("Sprites/white.png", White, Vector2D(0.5f, 0.0f), Vector2D(10, 10), 2);
+    light.DrawOrder = 1;
+    graphics->AddToView(above.get());
+    graphics->AddLight(&light);
+    FinishLoads();
+    DrawScene();
+    EXPECT_NEAR(At(0.5f, 0.0f)[0], 128, 8);
+    EXPECT_GT(At(0.5f, 0.2f)[0], 150);
+}
+
+// A light sprite lights only where it is drawn, also where nothing covers the clear colour.
+TEST_F(LitPassTest, ALightSpriteElsewhereChangesNoOtherPixel)
+{
+    for (const Vector4& clear : {Vector4(0.0f, 0.0f, 0.0f, 1.0f), Vector4(0.4f, 0.2f, 0.0f, 1.0f)}) {
+        SCOPED_TRACE(clear.x);
+        graphics->SetClearColour(clear);
+        graphics->GetView(0)->brightness = 0.5f;
+        auto lit = Sprite("Sprites/white.png", White, Vector2D(-0.5f, 0.0f), Vector2D(40, 40), 1);
+        graphics->AddToView(lit.get());
+        FinishLoads();
+        DrawScene();
+        const Rgba covered = At(-0.5f, 0.0f);
+        const Rgba uncovered = At(0.6f, 0.6f);
+        auto lightSprite = Sprite("Sprites/white.png", White, Vector2D(0.0f, -0.6f), Vector2D(10, 10), 2);
+        lightSprite->lightingMask = Vector4(1.0f, 1.0f, 1.0f, 1.0f);
+        graphics->AddToView(lightSprite.get());
+        FinishLoads();
+        DrawScene();
+        EXPECT_EQ(At(-0.5f, 0.0f), covered);
+        EXPECT_EQ(At(0.6f, 0.6f), uncovered);
+        graphics->RemoveFromView(lightSprite.get());
+        graphics->RemoveFromView(lit.get());
+    }
+    graphics->SetClearColour(Vector4(0.0f, 0.0f, 0.0f, 1.0f));
+}
