@@ -19,11 +19,7 @@ TEST_F(LitPassTest, LitLayerTakesBrightnessAndLightsUnlitLayerDoesNot)
     graphics->AddToView(lit.get());
     graphics->AddToView(unlit.get());
     PointLight light;
-    light.Position = Vector3(0.25f, 0.5f, 0.0f);  // the lit sprite's centre, in view coordinates
-    light.Radius = 0.2f;
-    light.Tint = Vector4(1.0f, 1.0f, 1.0f, 1.0f);
-    light.Linear = 0.0f;
-    light.Quadratic = 0.0f;
+    WhiteLight(light, Vector3(0.25f, 0.5f, 0.0f), 0.2f); // the lit sprite's centre, in view coordinates
     graphics->AddLight(&light);
     FinishLoads();
     DrawScene();
@@ -191,16 +187,11 @@ TEST_F(LitPassTest, LightsOfEarlierFramesLeaveNothingBehind)
     View* view = graphics->GetView(0);
     view->brightness = 0.5f;
     auto lit = Sprite("Sprites/white.png", White, Vector2D(0.0f, 0.0f), Vector2D(100, 60), 1);
-    auto lightSprite = Sprite("Sprites/white.png", White, Vector2D(-0.5f, 0.0f), Vector2D(30, 30), 2);
-    lightSprite->lightingMask = Vector4(1.0f, 1.0f, 1.0f, 1.0f);
+    auto lightSprite = LightSprite(Vector2D(-0.5f, 0.0f), Vector2D(30, 30), 2);
     graphics->AddToView(lit.get());
     graphics->AddToView(lightSprite.get());
     PointLight light;
-    light.Position = Vector3(0.75f, 0.5f, 0.0f); // over (0.5, 0)
-    light.Radius = 0.2f;
-    light.Tint = Vector4(1.0f, 1.0f, 1.0f, 1.0f);
-    light.Linear = 0.0f;
-    light.Quadratic = 0.0f;
+    WhiteLight(light, Vector3(0.75f, 0.5f, 0.0f), 0.2f); // over (0.5, 0)
     graphics->AddLight(&light);
     FinishLoads();
     DrawScene();
@@ -237,8 +228,7 @@ TEST_F(LitPassTest, ALightSpriteElsewhereChangesNoOtherPixel)
         DrawScene();
         const Rgba covered = At(-0.5f, 0.0f);
         const Rgba uncovered = At(0.6f, 0.6f);
-        auto lightSprite = Sprite("Sprites/white.png", White, Vector2D(0.0f, -0.6f), Vector2D(10, 10), 2);
-        lightSprite->lightingMask = Vector4(1.0f, 1.0f, 1.0f, 1.0f);
+        auto lightSprite = LightSprite(Vector2D(0.0f, -0.6f), Vector2D(10, 10), 2);
         graphics->AddToView(lightSprite.get());
         FinishLoads();
         DrawScene();

@@ -6,7 +6,14 @@
 
 #include "render/Graphics.h"
 #include "render/Mesh.h"
+#include "render/PointLight.h"
 #include "support/RenderFixture.h"
+
+const Rgba Red{255, 0, 0, 255};
+const Rgba Green{0, 255, 0, 255};
+const Rgba Blue{0, 0, 255, 255};
+const Rgba White{255, 255, 255, 255};
+const Rgba Black{0, 0, 0, 255};
 
 // A scratch game folder, a window and a renderer, with frame helpers.
 class RendererTest : public ::testing::Test {
@@ -54,15 +61,27 @@ protected:
         return mesh;
     }
 
+    // A white light sprite: it adds its whole image to the lighting mask.
+    std::unique_ptr<Mesh> LightSprite(Vector2D position, Vector2D tiles, int drawOrder)
+    {
+        auto mesh = Sprite("Sprites/white.png", White, position, tiles, drawOrder);
+        mesh->lightingMask = Vector4(1.0f, 1.0f, 1.0f, 1.0f);
+        return mesh;
+    }
+
+    // A white point light at full strength without attenuation, at a point of the view (0..1).
+    static void WhiteLight(PointLight& light, Vector3 position, float radius)
+    {
+        light.Position = position;
+        light.Radius = radius;
+        light.Tint = Vector4(1.0f, 1.0f, 1.0f, 1.0f);
+        light.Linear = 0.0f;
+        light.Quadratic = 0.0f;
+    }
+
     RenderScene scene;
     std::unique_ptr<Graphics> graphics;
 };
-
-const Rgba Red{255, 0, 0, 255};
-const Rgba Green{0, 255, 0, 255};
-const Rgba Blue{0, 0, 255, 255};
-const Rgba White{255, 255, 255, 255};
-const Rgba Black{0, 0, 0, 255};
 
 // Channel-wise comparison with a tolerance for filtering and rounding.
 inline bool Near(const Rgba& a, const Rgba& b, int tolerance = 12)

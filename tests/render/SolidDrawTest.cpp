@@ -80,8 +80,7 @@ TEST_F(SolidDrawTest, LightSpriteAtTintAlphaZeroStillLights)
     View* view = graphics->GetView(0);
     view->brightness = 0.5f;
     auto lit = Sprite("Sprites/white.png", White, Vector2D(0.0f, 0.0f), Vector2D(100, 60), 1);
-    auto light = Sprite("Sprites/white.png", White, Vector2D(-0.5f, 0.0f), Vector2D(30, 30), 2);
-    light->lightingMask = Vector4(1.0f, 1.0f, 1.0f, 1.0f);
+    auto light = LightSprite(Vector2D(-0.5f, 0.0f), Vector2D(30, 30), 2);
     light->tint.w = 0.0f;
     graphics->AddToView(lit.get());
     graphics->AddToView(light.get());
@@ -154,8 +153,7 @@ TEST_F(SolidDrawTest, ASolidSpriteCoversTheLightOfLightSpritesBeneathIt)
         graphics = std::make_unique<Graphics>(scene.host);
         graphics->GetView(0)->brightness = 0.5f;
         auto lit = Sprite("Sprites/white.png", White, Vector2D(0.0f, 0.0f), Vector2D(100, 60), 1);
-        auto light = Sprite("Sprites/white.png", White, Vector2D(-0.5f, 0.0f), Vector2D(30, 30), c.lightOnTop ? 3 : 2);
-        light->lightingMask = Vector4(1.0f, 1.0f, 1.0f, 1.0f);
+        auto light = LightSprite(Vector2D(-0.5f, 0.0f), Vector2D(30, 30), c.lightOnTop ? 3 : 2);
         auto cover = Sprite("Sprites/white.png", White, Vector2D(-0.5f, 0.0f), Vector2D(40, 40), c.lightOnTop ? 2 : 3);
         graphics->AddToView(lit.get());
         graphics->AddToView(light.get());
