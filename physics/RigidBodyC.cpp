@@ -62,10 +62,20 @@ void RigidBodyC::Integrate(float dt, float maxVelocity)
     Velocity += (force * GetInverseMass() + acceleration) * dt;
     // Damping 0 or less means no damping (0^dt would stop the body dead every step).
     if (Damping > 0.0f)
-        Velocity *= std::pow(Damping, dt);
+        Velocity *= DampingFactor(dt);
     if (Vec2DotProduct(Velocity, Velocity) > maxVelocity * maxVelocity)
         Velocity = Vec2Normalize(Velocity) * maxVelocity;
     force = Vector2D();
+}
+
+float RigidBodyC::DampingFactor(float dt)
+{
+    if (Damping != factorDamping || dt != factorStep) {
+        factorDamping = Damping;
+        factorStep = dt;
+        dampingFactor = std::pow(Damping, dt);
+    }
+    return dampingFactor;
 }
 
 void RigidBodyC::SyncTransform()

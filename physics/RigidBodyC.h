@@ -74,11 +74,16 @@ private:
     friend class BodyContactIndex; // numbers the bodies of a pool in place
 
     void Set_Position(Vector2D p) { SetPosition(p); }
+    // pow(Damping, dt), taken again only when either changed since the last step.
+    float DampingFactor(float dt);
 
     std::vector<Ray*> rays;
     Vector2D previousPosition;
     Vector2D acceleration;
     Vector2D force;
+    float factorDamping = 0.0f; // the Damping and step that dampingFactor was taken for
+    float factorStep = 0.0f;
+    float dampingFactor = 1.0f;
     TransformC* transform = nullptr;
     ShapeAABB shape;
     UPhysics* world = nullptr;

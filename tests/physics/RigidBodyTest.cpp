@@ -36,6 +36,26 @@ TEST(RigidBodyC, DampingKeepsItsShareAfterOneSecond)
     EXPECT_NEAR(body.Velocity.x, 0.01f, 1e-5f);
 }
 
+// Components and levels change Damping while the body moves; a frame may also step by another dt.
+TEST(RigidBodyC, DampingChangedBetweenStepsTakesEffectInTheNext)
+{
+    PhysicsTestScene scene;
+    RigidBodyC& body = scene.Add({0.0f, 0.0f});
+    struct Step {
+        float damping;
+        float dt;
+    };
+    const Step steps[] = {{0.01f, Dt}, {0.5f, Dt}, {0.5f, Dt / 2.0f}, {0.01f, Dt / 2.0f}, {0.01f, Dt}};
+    float expected = 1.0f;
+    body.Velocity = Vector2D(expected, 0.0f);
+    for (const Step& step : steps) {
+        body.Damping = step.damping;
+        body.Integrate(step.dt, 100.0f);
+        expected *= std::pow(step.damping, step.dt);
+        EXPECT_EQ(body.Velocity.x, expected) << "damping " << step.damping << ", dt " << step.dt;
+    }
+}
+
 TEST(RigidBodyC, ZeroDampingDoesNotStopTheBody)
 {
     PhysicsTestScene scene;
